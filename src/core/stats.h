@@ -1,0 +1,45 @@
+// The seven attributes that describe a dragon, and a record with one value for each.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace quillmoor {
+
+/// The numbers are those of the save.
+enum class attribute { maxhp = 1, maxmp, str, intt, vit, dex, spd };
+
+inline constexpr std::array all_attributes{attribute::maxhp, attribute::maxmp, attribute::str, attribute::intt,
+                                           attribute::vit,   attribute::dex,   attribute::spd};
+
+/// What one point of an attribute is worth: max HP and max MP count 20 to the point.
+constexpr double per_point(attribute kind) {
+    return kind == attribute::maxhp || kind == attribute::maxmp ? 20 : 1;
+}
+
+template <typename number>
+struct by_attribute {
+    number maxhp{};
+    number maxmp{};
+    number str{};
+    number intt{};
+    number vit{};
+    number dex{};
+    number spd{};
+
+    constexpr number& operator[](attribute kind) { return this->*member(kind); }
+    constexpr const number& operator[](attribute kind) const { return this->*member(kind); }
+    bool operator==(const by_attribute&) const = default;
+
+private:
+    static constexpr auto member(attribute kind) {
+        constexpr std::array members{&by_attribute::maxhp, &by_attribute::maxmp, &by_attribute::str,
+                                     &by_attribute::intt,  &by_attribute::vit,   &by_attribute::dex,
+                                     &by_attribute::spd};
+        return members.at(static_cast<std::size_t>(kind) - 1);
+    }
+};
+
+using stats = by_attribute<double>;
+
+} // namespace quillmoor
