@@ -5,7 +5,6 @@
 #include "core/game_state.h"
 
 #include <optional>
-#include <string_view>
 
 namespace quillmoor {
 

@@ -32,7 +32,7 @@ public:
     std::optional<std::filesystem::path> set_aside(const std::string& name);
 
 private:
-    struct writer;
+    class writer;
     std::unique_ptr<writer> disk;
 };
 
