@@ -21,7 +21,7 @@ std::vector<job> all_jobs(const std::filesystem::path& project) {
 /// A terminal gets one line that counts up, a log a line for each tenth.
 void show_progress(std::size_t done, std::size_t total) {
     const bool terminal = isatty(STDOUT_FILENO) != 0;
-    if (terminal || done * 10 / total != (done - 1) * 10 / total) {
+    if (terminal || done == 1 || done * 10 / total != (done - 1) * 10 / total) {
         std::cout << "Baking assets: " << done << " of " << total << (terminal && done < total ? '\r' : '\n')
                   << std::flush;
     }

@@ -97,9 +97,10 @@ private:
         std::vector<box> places = tiled ? drawn.cut(grid_side) : std::vector{drawn};
         std::erase_if(places, [&](const box& place) { return image.drawn_in(place.scaled(source.scale)).empty(); });
 
+        const webp_options options{.opaque = opaque, .tiled = tiled, .moving = source.period > 0};
         std::vector<std::string> encoded(places.size());
         in_parallel(places.size(), [&](std::size_t index) {
-            encoded[index] = encode_webp(image, places[index].scaled(source.scale), {.opaque = opaque, .tiled = tiled});
+            encoded[index] = encode_webp(image, places[index].scaled(source.scale), options);
         });
 
         json tiles = json::array();

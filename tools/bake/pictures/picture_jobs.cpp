@@ -13,7 +13,7 @@ namespace quillmoor::bake {
 namespace {
 
 /// Raise this with any change to the baker that should give the same source a different file.
-constexpr std::string_view recipe = "picture 1";
+constexpr std::string_view recipe = "picture 3";
 
 constexpr std::string_view icon_picture = "app_icon";
 constexpr int icon_side = 256;

@@ -12,12 +12,12 @@ using argb_pixels = std::vector<std::uint32_t>;
 
 constexpr std::uint32_t alpha_bits = 0xff000000;
 constexpr float single_quality = 92;
-constexpr float tile_quality = 86;
-/// Above this many pixels, lossless is too slow to decode.
-constexpr std::size_t largest_lossless = 400'000;
+constexpr float tile_quality = 80;
+/// Above this many pixels, lossless is too large, and too slow to decode.
+constexpr std::size_t largest_lossless = 200'000;
 /// Lossless wins when it takes no more than these bytes, or than this many times the lossy bytes. That is so for icons,
 /// lettering and plates, whose hard edges are also where loss shows.
-constexpr std::size_t negligible_bytes = 16'000;
+constexpr std::size_t negligible_bytes = 20'000;
 constexpr std::size_t lossless_allowance = 2;
 
 std::uint32_t unpremultiply(std::uint32_t pixel) {
@@ -102,7 +102,7 @@ std::string encode_webp(const raster& image, const box& region, webp_options opt
     bleed(pixels, region);
 
     std::string small = encode(pixels, region, lossy(options.tiled ? tile_quality : single_quality));
-    if (options.tiled || region.area() > largest_lossless) {
+    if (options.tiled || options.moving || region.area() > largest_lossless) {
         return small;
     }
     const std::string faithful = encode(pixels, region, near_lossless());

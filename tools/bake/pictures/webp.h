@@ -10,6 +10,8 @@ struct webp_options {
     bool opaque = false;
     /// One tile of a great many: always lossy, so that neighbours match.
     bool tiled = false;
+    /// A layer of a moving picture: always lossy, since motion hides the loss.
+    bool moving = false;
 };
 
 std::string encode_webp(const raster& image, const box& region, webp_options options);
