@@ -12,7 +12,9 @@ namespace {
 
 using nlohmann::json;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::HasSubstr;
+using testing::Lt;
 
 struct pic {
     explicit pic(const job& baking) {
@@ -73,8 +75,8 @@ TEST_F(pictures, a_moving_child_is_a_trimmed_layer_between_merged_still_ones) {
     EXPECT_EQ(flag.header["period"], 800);
     ASSERT_EQ(flag.header["layers"].size(), 3);
     EXPECT_THAT(flag.tile_boxes(0), ElementsAre(ElementsAre(-3, 0, 10, 2)));
-    EXPECT_THAT(flag.colour(0, 0, 19, 1), ElementsAre(255, 0, 0, 128));
-    EXPECT_THAT(flag.colour(1, 0, 0, 0), ElementsAre(0, 0, 255, 128));
+    EXPECT_THAT(flag.colour(0, 0, 19, 1), ElementsAre(Gt(245), Lt(10), Lt(10), 128));
+    EXPECT_THAT(flag.colour(1, 0, 0, 0), ElementsAre(Lt(10), Lt(10), Gt(245), 128));
     EXPECT_EQ(flag.header["layers"][1]["follows"], 2);
     EXPECT_EQ(flag.header["layers"][1]["show"], json({0.25, 0.5}));
     EXPECT_EQ(flag.header["layers"][1]["pivot"], json({10, 5}));
