@@ -1,0 +1,52 @@
+// Pixels, and the steps in which a frame is drawn from them.
+#pragma once
+
+#include "platform/geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace quillmoor {
+
+/// 0xAARRGGBB, with the colour already multiplied by the alpha.
+using pixel = std::uint32_t;
+constexpr pixel solid_black = 0xFF000000;
+
+struct image {
+    image(int columns, int rows)
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
+
+    int width;
+    int height;
+    std::vector<pixel> pixels;
+    bool opaque = false;
+    /// Where its top left lies, in pixels from the origin of the thing it shows.
+    point offset;
+
+    rect area() const { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }
+    pixel* row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+    const pixel* row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+};
+
+struct draw_step {
+    /// Without one, the step fills its bounds with `colour`.
+    std::shared_ptr<const image> source;
+    pixel colour = 0;
+    transform to_target;
+    /// 0..255.
+    unsigned opacity = 255;
+    /// Whole pixels of the target; nothing is drawn outside them.
+    rect bounds;
+
+    /// Whether each pixel of the source lands squarely on one of the target.
+    bool is_aligned() const;
+    bool is_opaque() const { return !source || (source->opaque && opacity == 255 && is_aligned()); }
+
+    friend bool operator==(const draw_step&, const draw_step&) = default;
+};
+
+/// Bottom to top, over black.
+using frame = std::vector<draw_step>;
+
+} // namespace quillmoor
