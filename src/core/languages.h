@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace quillmoor {
@@ -14,6 +15,9 @@ struct language {
     std::string_view file;
     /// Ends the names of the pictures that carry text, after an underscore.
     std::string_view picture_suffix;
+
+    /// The name of this language's version of such a picture.
+    std::string picture(std::string_view base) const { return std::string{base} + '_' + std::string{picture_suffix}; }
 };
 
 inline constexpr language english{.code = "en", .file = "en/quillmoor_en.xml", .picture_suffix = "en"};

@@ -9,11 +9,13 @@ void device::set_active(bool now_in_front) {
     }
 }
 
-std::string language_code(std::string_view language, std::string_view country) {
+std::string language_code(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
     if (language != "zh") {
         return std::string{language};
     }
-    const bool traditional = country == "TW" || country == "HK" || country == "MO" || country.starts_with("Hant");
+    const auto names = [&](std::string_view part) { return locale.find(part) != std::string_view::npos; };
+    const bool traditional = names("Hant") || (!names("Hans") && (names("TW") || names("HK") || names("MO")));
     return traditional ? "zh-TW" : "zh-CN";
 }
 

@@ -36,7 +36,7 @@ private:
     bool quit_asked = false;
 };
 
-/// The language code for a locale's language and country: Chinese as written in Taiwan, Hong Kong and Macau is "zh-TW".
-std::string language_code(std::string_view language, std::string_view country);
+/// The language of a locale such as "de_AT.UTF-8". Traditional Chinese, wherever it is written, is "zh-TW".
+std::string language_code(std::string_view locale);
 
 } // namespace quillmoor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 namespace quillmoor {
@@ -18,6 +19,9 @@ public:
     /// Does nothing if it has ended.
     virtual void stop(playback playing) = 0;
 };
+
+/// Throws `asset_error` if the folder has no such sound.
+std::filesystem::path sound_file(const std::filesystem::path& folder, std::string_view name);
 
 class sound_channel {
 public:

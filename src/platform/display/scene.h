@@ -7,6 +7,7 @@
 #include "platform/text/typesetter.h"
 
 #include <memory>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -40,5 +41,8 @@ struct scene_item {
 };
 
 using scene = std::vector<scene_item>;
+
+/// From the topmost picture that hides the whole stage, upwards.
+std::span<const scene_item> uncovered(const scene& items);
 
 } // namespace quillmoor

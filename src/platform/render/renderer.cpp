@@ -58,18 +58,11 @@ image decode(const picture_asset& asset, const picture_tile& tile, bool opaque, 
     return decoded;
 }
 
-bool hides_the_stage(const scene_item& item) {
-    const auto* posed = std::get_if<posed_picture>(&item.content);
-    return posed != nullptr && item.place.to_stage.only_moves() &&
-           item.place.to_stage.apply(item.box).common(item.place.clip).contains(stage_area) &&
-           posed->asset->hides_its_box();
-}
-
 } // namespace
 
-viewport viewport::fitting(int width, int height, const rect& stage) {
-    const double scale = std::min(std::max(width, 1) / stage.width, std::max(height, 1) / stage.height);
-    const point size = rounded(point{stage.width, stage.height} * scale);
+viewport viewport::fitting(int width, int height) {
+    const double scale = std::min(std::max(width, 1) / stage_area.width, std::max(height, 1) / stage_area.height);
+    const point size = rounded(point{stage_area.width, stage_area.height} * scale);
     return {scale, {std::floor((width - size.x) / 2), std::floor((height - size.y) / 2), size.x, size.y}};
 }
 
@@ -81,9 +74,8 @@ frame renderer::compose(const scene& items, const viewport& output) {
     ++frame_number;
 
     frame steps;
-    const auto cover = std::find_if(items.rbegin(), items.rend(), hides_the_stage);
-    for (auto item = cover == items.rend() ? items.begin() : std::prev(cover.base()); item != items.end(); ++item) {
-        std::visit([&](const auto& content) { add(steps, *item, content); }, item->content);
+    for (const scene_item& item : uncovered(items)) {
+        std::visit([&](const auto& content) { add(steps, item, content); }, item.content);
     }
     if (std::exchange(cache_grew, false)) {
         drop_unused();

@@ -12,9 +12,9 @@
 
 namespace quillmoor {
 
-/// Where a stage lies in an output of some size: as large as fits, and centred between black bars.
+/// Where the stage lies in an output of some size: as large as fits, and centred between black bars.
 struct viewport {
-    static viewport fitting(int width, int height, const rect& stage = stage_area);
+    static viewport fitting(int width, int height);
 
     double scale = 1;
     /// In whole output pixels.

@@ -1,0 +1,117 @@
+#include "game_root.h"
+
+#include "core/autosave.h"
+#include "ui/hud.h"
+#include "ui/screen_kit.h"
+
+namespace quillmoor {
+
+/// One object for each screen of the main scene, lower rooms first. Each is given only what it uses.
+struct game_root::world_scene {
+    explicit world_scene(game_root& owner) : root(owner) {}
+
+    game_root& root;
+    display& stage = root.platform.stage;
+    game_state& state = root.state;
+    const catalogue& known = root.known.value();
+
+    autosave saves{stage.loop, root.savedata, state};
+    hud status{stage, saves, state.dragon, state.purse};
+    screen_kit kit{stage, stage.loop, root.sounds, status, saves, root.platform.roll, root.strings, root.lang};
+
+    // The world.
+
+    // The menus.
+
+    // The town.
+
+    // The battle.
+
+    // The park.
+};
+
+game_root::game_root(platform_services services)
+    : platform(std::move(services)), state(new_game(platform.machine.now())), savedata(platform.store),
+      lang(choose_language(platform.machine.language())),
+      loader(platform.language_folder, [this](auto task) { platform.stage.loop.post(std::move(task)); }),
+      sounds(platform.audio, platform.stage.loop, state.volumes), date_timer(platform.stage.loop, clock_tick),
+      title(platform.stage, lang), intro(platform.stage, sounds, lang) {
+    boot_act();
+}
+
+game_root::~game_root() = default;
+
+void game_root::boot_act() {
+    register_languages(loader);
+    loader.load(lang.code, [this](bool /*success*/) { localeCallback(); });
+    platform.machine.back_pressed.add(&platform.machine, &device::quit);
+}
+
+void game_root::localeCallback() {
+    strings = read_strings(loader);
+    known.emplace(strings);
+    title.started.add(this, &game_root::loadgame);
+    title.open();
+}
+
+void game_root::loadgame() {
+    if (auto loaded = savedata.load(known.value(), state.clock.mydate)) {
+        state = std::move(*loaded);
+        world_act();
+    } else {
+        intro_act();
+    }
+}
+
+void game_root::intro_act() {
+    intro.finished.add(this, &game_root::world_act);
+    intro.open();
+}
+
+void game_root::world_act() {
+    sounds.change_place(music_code::world_map);
+    sounds.roar();
+    sounds.start_dragon_call();
+
+    settle_launch(state.purse, state.clock, state.dragon);
+    date_timer.ticked.add(this, &game_root::clock_act);
+    date_timer.start();
+
+    world = std::make_unique<world_scene>(*this);
+    connect_screens();
+    world->status.show();
+
+    platform.machine.activated.add(this, &game_root::handleActivate);
+    platform.machine.deactivated.add(this, &game_root::handleDeactivate);
+}
+
+/// The hand-overs that point upward: a lower room raises an event, and a higher one answers it.
+void game_root::connect_screens() {
+    // From the world.
+
+    // From the menus.
+
+    // From the town.
+
+    // From the battle.
+}
+
+void game_root::clock_act() {
+    ap_add_fun(state.purse, state.dragon);
+    dp_add_fun(state.purse, state.clock, platform.machine.now());
+    world->status.show_ap();
+    world->status.text_forrmat_set();
+}
+
+void game_root::handleActivate() {
+    platform.machine.keep_awake();
+    sounds.resume();
+}
+
+void game_root::handleDeactivate() {
+    sounds.suspend();
+    // A phone may end a game in the background without warning.
+    platform.store.wait();
+}
+
+} // namespace quillmoor

@@ -1,0 +1,46 @@
+// Sound through SDL_mixer. A loop streams from its file; an effect is decoded when it is first played. Without an audio
+// device, everything is played in silence.
+#pragma once
+
+#include "platform/sdl/handles.h"
+#include "platform/sound.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace quillmoor {
+
+class mixer_speaker : public speaker {
+public:
+    explicit mixer_speaker(std::filesystem::path sound_folder) : folder(std::move(sound_folder)) {}
+    mixer_speaker(const mixer_speaker&) = delete;
+    mixer_speaker& operator=(const mixer_speaker&) = delete;
+    ~mixer_speaker() override;
+
+    /// Finding the audio device takes a while, so the first picture need not wait for it.
+    void open();
+
+    playback play(std::string_view name, double volume, bool loop) override;
+    void stop(playback playing) override;
+
+private:
+    void start_loop(const std::filesystem::path& file, int volume);
+    void start_effect(const std::filesystem::path& file, int volume);
+
+    std::filesystem::path folder;
+    std::optional<sdl_subsystem> subsystem;
+    bool audible = false;
+    playback latest = 0;
+
+    sdl_handle<Mix_Music, Mix_FreeMusic> music;
+    playback on_music = 0;
+    std::map<std::filesystem::path, sdl_handle<Mix_Chunk, Mix_FreeChunk>> effects;
+    std::array<playback, MIX_CHANNELS> on_channel{};
+};
+
+} // namespace quillmoor

@@ -1,0 +1,147 @@
+#include "platform/sdl/presenter.h"
+
+#include "platform/render/cpu_canvas.h"
+#include "platform/sdl/surfaces.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace quillmoor {
+
+namespace {
+
+using renderer_handle = sdl_handle<SDL_Renderer, SDL_DestroyRenderer>;
+
+class cpu_presenter : public presenter {
+public:
+    explicit cpu_presenter(SDL_Window& target) : window(target) {}
+
+    SDL_Point output_size() override { return {surface().w, surface().h}; }
+
+    void present(frame next) override {
+        SDL_Surface& screen = surface();
+        if (!canvas || canvas->result().width != screen.w || canvas->result().height != screen.h) {
+            canvas.emplace(screen.w, screen.h);
+        }
+        std::vector<SDL_Rect> changed;
+        for (const rect& area : canvas->draw(std::move(next))) {
+            changed.push_back(to_sdl(area));
+        }
+        if (changed.empty()) {
+            return;
+        }
+        const surface_handle drawn = surface_over(canvas->result(), SDL_PIXELFORMAT_RGB888);
+        for (const SDL_Rect& area : changed) {
+            SDL_Rect place = area;
+            SDL_BlitSurface(drawn.get(), &area, &screen, &place);
+        }
+        SDL_UpdateWindowSurfaceRects(&window, changed.data(), static_cast<int>(changed.size()));
+    }
+
+    void start_afresh() override { canvas.reset(); }
+
+private:
+    SDL_Surface& surface() {
+        SDL_Surface* screen = SDL_GetWindowSurface(&window);
+        if (screen == nullptr) {
+            throw std::runtime_error(std::string{"cannot draw on the display: "} + SDL_GetError());
+        }
+        return *screen;
+    }
+
+    SDL_Window& window;
+    std::optional<cpu_canvas> canvas;
+};
+
+class gpu_presenter : public presenter {
+public:
+    explicit gpu_presenter(renderer_handle renderer) : card(std::move(renderer)) {}
+
+    SDL_Point output_size() override {
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(card.get(), &size.x, &size.y);
+        return size;
+    }
+
+    void present(frame next) override {
+        if (next == shown) {
+            return;
+        }
+        SDL_RenderSetClipRect(card.get(), nullptr);
+        set_colour(solid_black);
+        SDL_RenderClear(card.get());
+        for (const draw_step& step : next) {
+            draw(step);
+        }
+        SDL_RenderPresent(card.get());
+        shown = std::move(next);
+        std::erase_if(textures, [](const auto& entry) { return entry.first.expired(); });
+    }
+
+    void start_afresh() override {
+        shown.reset();
+        textures.clear();
+    }
+
+private:
+    void set_colour(pixel colour) {
+        SDL_SetRenderDrawColor(card.get(), colour >> 16U & 0xFFU, colour >> 8U & 0xFFU, colour & 0xFFU, 0xFF);
+    }
+
+    void draw(const draw_step& step) {
+        const SDL_Rect bounds = to_sdl(step.bounds);
+        SDL_RenderSetClipRect(card.get(), &bounds);
+        if (!step.source) {
+            set_colour(step.colour);
+            SDL_RenderFillRect(card.get(), &bounds);
+            return;
+        }
+        const auto opacity = static_cast<Uint8>(step.opacity);
+        const auto corner = [&](float across, float down) {
+            const point at = step.to_target.apply(point{across * step.source->area().width, down * step.source->area().height});
+            return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, {opacity, opacity, opacity, opacity}, {across, down}};
+        };
+        const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+        constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(card.get(), texture_of(step.source), corners.data(), corners.size(), triangles.data(),
+                           triangles.size());
+    }
+
+    SDL_Texture* texture_of(const std::shared_ptr<const image>& source) {
+        auto& texture = textures[source];
+        if (!texture) {
+            texture.reset(SDL_CreateTexture(card.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                            source->width, source->height));
+            SDL_UpdateTexture(texture.get(), nullptr, source->pixels.data(), source->width * static_cast<int>(sizeof(pixel)));
+            SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+            // The colours are multiplied by their alpha already.
+            SDL_SetTextureBlendMode(
+                texture.get(),
+                SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+        }
+        return texture.get();
+    }
+
+    renderer_handle card;
+    std::map<std::weak_ptr<const image>, sdl_handle<SDL_Texture, SDL_DestroyTexture>, std::owner_less<>> textures;
+    std::optional<frame> shown;
+};
+
+} // namespace
+
+std::unique_ptr<presenter> presenter::for_window(SDL_Window& window) {
+    // SDL's own software renderer is too slow at turning pictures, so asking for it gets ours.
+    const char* asked_for = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked_for == nullptr || SDL_strcasecmp(asked_for, "software") != 0) {
+        if (renderer_handle card{SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
+            return std::make_unique<gpu_presenter>(std::move(card));
+        }
+    }
+    return std::make_unique<cpu_presenter>(window);
+}
+
+} // namespace quillmoor

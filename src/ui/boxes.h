@@ -1,0 +1,44 @@
+// The small furniture that most screens have: a box with a text in it, and the block with the return arrow.
+#pragma once
+
+#include "platform/display/picture.h"
+#include "platform/display/text_field.h"
+#include "ui/text_formats.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillmoor {
+
+/// A box or panel picture with a wrapping text just inside it. More may be attached on top.
+class message_box : public container {
+public:
+    static constexpr point text_place{3, 3};
+
+    message_box(display& stage, std::string_view box_picture);
+
+    void say(std::string words, const text_format& format = textfo) { text.set_text(std::move(words), format); }
+    /// The mark in the corner that says a press anywhere goes on.
+    void show_continue_mark(bool shown = true);
+
+    double width() const { return box.width(); }
+    double height() const { return box.height(); }
+
+    text_field text;
+
+private:
+    picture box;
+    picture check_triangle_mc;
+};
+
+/// Stands at the bottom left of the stage.
+class return_block : public container {
+public:
+    static constexpr point place{10, 365};
+
+    explicit return_block(display& stage);
+
+    picture arrow;
+};
+
+} // namespace quillmoor
