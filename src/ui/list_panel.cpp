@@ -19,7 +19,8 @@ double height_of(std::size_t rows) {
 
 void draw_panel(shape& panel, double width, double height) {
     panel.clear();
-    panel.fill({-frame_thickness, -frame_thickness, width + 2 * frame_thickness, height + 2 * frame_thickness}, 0xFFFFFF);
+    panel.fill({-frame_thickness, -frame_thickness, width + 2 * frame_thickness, height + 2 * frame_thickness},
+               0xFFFFFF);
     panel.fill({0, 0, width, height}, 0x000000);
 }
 
@@ -69,7 +70,8 @@ void list_panel::fill_row(container& row, std::size_t index) {
     auto& name = row.make<text_field>({name_x, text_y}, stage, entry.format, text_frame{}, entry.name);
     if (!entry.count.empty()) {
         const text_frame frame{.width = count_width, .align = text_align::right};
-        name_end -= row.make<text_field>({name_end - count_width, text_y}, stage, textfo, frame, entry.count).text_width() + 6;
+        name_end -=
+            row.make<text_field>({name_end - count_width, text_y}, stage, textfo, frame, entry.count).text_width() + 6;
     }
     name.set_frame({.width = name_end - name_x});
 

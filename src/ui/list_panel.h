@@ -45,7 +45,8 @@ public:
     /// With the row's index, from 0.
     event<std::size_t> chosen;
 
-    /// Shows the list from its top. Rows are asked for as they come into view, so call it again whenever the list changes.
+    /// Shows the list from its top. Rows are asked for as they come into view, so call it again whenever the list
+    /// changes.
     void build(std::size_t row_count, row_source source);
     template <class Records>
     void build(const Records& records) {

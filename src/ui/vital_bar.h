@@ -1,5 +1,5 @@
-// One HP or MP bar with its label and figures, the dragon's or the enemy's. The fill slides left, out of its mask, as the
-// value falls.
+// One HP or MP bar with its label and figures, the dragon's or the enemy's. The fill slides left, out of its mask, as
+// the value falls.
 #pragma once
 
 #include "platform/display/picture.h"

@@ -7,7 +7,8 @@
 
 namespace quillmoor {
 
-/// Answers once any save that the command caused is on disk. A command that cannot be carried out gives {"error":"..."}.
+/// Answers once any save that the command caused is on disk. A command that cannot be carried out gives
+/// {"error":"..."}.
 std::string run_command(driver& game, const std::string& line);
 
 } // namespace quillmoor

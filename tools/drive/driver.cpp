@@ -55,8 +55,8 @@ std::vector<started_sound> recording_speaker::take_started() {
 driver::driver(const driver_options& options)
     : assets(asset_folder()), store(options.save_dir), machine(loop, options), pictures(assets / "pictures"),
       fonts(assets / "fonts", options.lang), type(fonts), stage(loop, pictures, type), audio(assets / "sounds"),
-      roll(options.seed), billing(loop, store),
-      game(std::make_unique<game_root>(platform_services{stage, audio, machine, roll, store, billing, assets / "lang"})) {
+      roll(options.seed), billing(loop, store), game(std::make_unique<game_root>(platform_services{
+                                                    stage, audio, machine, roll, store, billing, assets / "lang"})) {
     loop.advance({});
 }
 

@@ -11,7 +11,8 @@
 namespace quillmoor {
 namespace {
 
-constexpr const char* usage = "usage: quillmoor-drive --save-dir DIR [--lang CODE] [--now 2026-03-05T14:20:00] [--seed N]";
+constexpr const char* usage =
+    "usage: quillmoor-drive --save-dir DIR [--lang CODE] [--now 2026-03-05T14:20:00] [--seed N]";
 
 date_time parse_local_time(const std::string& text) {
     std::tm fields{};

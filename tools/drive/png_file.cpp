@@ -15,7 +15,9 @@ pixel unmultiplied(pixel value) {
     if (alpha == 0 || alpha == 255) {
         return value;
     }
-    const auto channel = [&](unsigned shift) { return std::min((value >> shift & 0xFFU) * 255 / alpha, 255U) << shift; };
+    const auto channel = [&](unsigned shift) {
+        return std::min((value >> shift & 0xFFU) * 255 / alpha, 255U) << shift;
+    };
     return alpha << 24U | channel(16) | channel(8) | channel(0);
 }
 

@@ -1,5 +1,5 @@
-// A still of fixed size, drawn from another object. It keeps what was drawn rather than pixels, so it is as sharp as the
-// window allows and costs next to nothing to draw again.
+// A still of fixed size, drawn from another object. It keeps what was drawn rather than pixels, so it is as sharp as
+// the window allows and costs next to nothing to draw again.
 #pragma once
 
 #include "platform/display/display_object.h"

@@ -71,7 +71,8 @@ display_object& display::target_of(point at) {
 }
 
 void display::deliver(display_object& target, event<point> display_object::*touch, point at) {
-    // The whole road is fixed before the first handler runs, so that a message never closes on the touch that opened it.
+    // The whole road is fixed before the first handler runs, so that a message never closes on the touch that opened
+    // it.
     std::vector<event<point>::audience> road;
     for (const display_object* step = &target; step != nullptr; step = step->parent()) {
         road.push_back((step->*touch).listeners());

@@ -9,10 +9,8 @@
 
 namespace quillmoor {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(easing, {{easing::smooth, "smooth"},
-                                      {easing::linear, "linear"},
-                                      {easing::in, "in"},
-                                      {easing::out, "out"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(
+    easing, {{easing::smooth, "smooth"}, {easing::linear, "linear"}, {easing::in, "in"}, {easing::out, "out"}})
 
 namespace {
 

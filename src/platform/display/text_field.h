@@ -1,4 +1,5 @@
-// A text in a frame. The whole frame takes touches, whatever it holds; a right-anchored field is only as wide as its text.
+// A text in a frame. The whole frame takes touches, whatever it holds; a right-anchored field is only as wide as its
+// text.
 #pragma once
 
 #include "platform/display/display.h"

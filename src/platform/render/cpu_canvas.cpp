@@ -22,10 +22,10 @@ void add_area(std::vector<rect>& areas, rect added) {
 }
 
 /// Pairs off the steps that both frames have, in order; what is left over on either side has changed.
-std::vector<rect> changed_areas(const frame& before, const frame& after) {
+std::vector<rect> changed_areas(const draw_list& before, const draw_list& after) {
     std::vector<rect> areas;
     auto unpaired = before.begin();
-    const auto give_up_until = [&](frame::const_iterator end) {
+    const auto give_up_until = [&](draw_list::const_iterator end) {
         for (; unpaired != end; ++unpaired) {
             add_area(areas, unpaired->bounds);
         }
@@ -44,7 +44,7 @@ std::vector<rect> changed_areas(const frame& before, const frame& after) {
 
 } // namespace
 
-std::vector<rect> cpu_canvas::draw(frame next) {
+std::vector<rect> cpu_canvas::draw(draw_list next) {
     std::vector<rect> areas = blank ? std::vector{target.area()} : changed_areas(shown, next);
     blank = false;
     shown = std::move(next);

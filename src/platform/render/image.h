@@ -47,6 +47,6 @@ struct draw_step {
 };
 
 /// Bottom to top, over black.
-using frame = std::vector<draw_step>;
+using draw_list = std::vector<draw_step>;
 
 } // namespace quillmoor

@@ -44,7 +44,8 @@ image decode(const picture_asset& asset, const picture_tile& tile, bool opaque, 
         WebPGetFeatures(webp.data(), webp.size(), &config.input) != VP8_STATUS_OK) {
         throw asset_error(asset.file);
     }
-    config.options.use_scaling = static_cast<int>(config.input.width != decoded.width || config.input.height != decoded.height);
+    config.options.use_scaling =
+        static_cast<int>(config.input.width != decoded.width || config.input.height != decoded.height);
     config.options.scaled_width = decoded.width;
     config.options.scaled_height = decoded.height;
     config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
@@ -66,14 +67,14 @@ viewport viewport::fitting(int width, int height) {
     return {scale, {std::floor((width - size.x) / 2), std::floor((height - size.y) / 2), size.x, size.y}};
 }
 
-frame renderer::compose(const scene& items, const viewport& output) {
+draw_list renderer::compose(const scene& items, const viewport& output) {
     if (output.scale != view.scale) {
         cache.clear();
     }
     view = output;
     ++frame_number;
 
-    frame steps;
+    draw_list steps;
     for (const scene_item& item : uncovered(items)) {
         std::visit([&](const auto& content) { add(steps, item, content); }, item.content);
     }
@@ -83,7 +84,7 @@ frame renderer::compose(const scene& items, const viewport& output) {
     return steps;
 }
 
-void renderer::add(frame& steps, const scene_item& item, const posed_picture& posed) {
+void renderer::add(draw_list& steps, const scene_item& item, const posed_picture& posed) {
     const picture_asset& asset = *posed.asset;
     for (const picture_layer& layer : asset.layers) {
         const double fade = std::min(layer.pose_at(posed.phase).fade, 1.0);
@@ -107,7 +108,7 @@ void renderer::add(frame& steps, const scene_item& item, const posed_picture& po
     }
 }
 
-void renderer::add(frame& steps, const scene_item& item, const std::shared_ptr<const text_layout>& text) {
+void renderer::add(draw_list& steps, const scene_item& item, const std::shared_ptr<const text_layout>& text) {
     cached_image& cached = cache[text.get()];
     if (!cached.pixels) {
         cached = {.pixels = std::make_shared<image>(lettering.paint(*text, view.scale)), .text = text};
@@ -116,14 +117,14 @@ void renderer::add(frame& steps, const scene_item& item, const std::shared_ptr<c
     add_image(steps, cached, item.place, true, 1);
 }
 
-void renderer::add(frame& steps, const scene_item& item, rgb colour) const {
+void renderer::add(draw_list& steps, const scene_item& item, rgb colour) const {
     const rect bounds = in_output(item.place.to_stage.apply(item.box).common(item.place.clip));
     if (!bounds.empty()) {
         steps.push_back({.colour = solid_black | colour, .bounds = bounds});
     }
 }
 
-void renderer::add_image(frame& steps, cached_image& cached, const placement& place, bool snap, double fade) const {
+void renderer::add_image(draw_list& steps, cached_image& cached, const placement& place, bool snap, double fade) const {
     cached.last_shown = frame_number;
     // The image is at the output's scale already, so only the shift is scaled.
     transform to_target = place.to_stage;

@@ -27,7 +27,7 @@ class renderer {
 public:
     explicit renderer(font_source& fonts) : lettering(fonts) {}
 
-    frame compose(const scene& items, const viewport& output);
+    draw_list compose(const scene& items, const viewport& output);
 
 private:
     struct cached_image {
@@ -37,10 +37,10 @@ private:
         std::uint64_t last_shown = 0;
     };
 
-    void add(frame& steps, const scene_item& item, const posed_picture& posed);
-    void add(frame& steps, const scene_item& item, const std::shared_ptr<const text_layout>& text);
-    void add(frame& steps, const scene_item& item, rgb colour) const;
-    void add_image(frame& steps, cached_image& cached, const placement& place, bool snap, double fade) const;
+    void add(draw_list& steps, const scene_item& item, const posed_picture& posed);
+    void add(draw_list& steps, const scene_item& item, const std::shared_ptr<const text_layout>& text);
+    void add(draw_list& steps, const scene_item& item, rgb colour) const;
+    void add_image(draw_list& steps, cached_image& cached, const placement& place, bool snap, double fade) const;
     rect in_output(const rect& on_stage) const;
     void drop_unused();
 

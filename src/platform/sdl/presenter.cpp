@@ -21,7 +21,7 @@ public:
 
     SDL_Point output_size() override { return {surface().w, surface().h}; }
 
-    void present(frame next) override {
+    void present(draw_list next) override {
         SDL_Surface& screen = surface();
         if (!canvas || canvas->result().width != screen.w || canvas->result().height != screen.h) {
             canvas.emplace(screen.w, screen.h);
@@ -66,7 +66,7 @@ public:
         return size;
     }
 
-    void present(frame next) override {
+    void present(draw_list next) override {
         if (next == shown) {
             return;
         }
@@ -101,8 +101,11 @@ private:
         }
         const auto opacity = static_cast<Uint8>(step.opacity);
         const auto corner = [&](float across, float down) {
-            const point at = step.to_target.apply(point{across * step.source->area().width, down * step.source->area().height});
-            return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, {opacity, opacity, opacity, opacity}, {across, down}};
+            const point at =
+                step.to_target.apply(point{across * step.source->area().width, down * step.source->area().height});
+            return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)},
+                              {opacity, opacity, opacity, opacity},
+                              {across, down}};
         };
         const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
         constexpr std::array triangles{0, 1, 2, 0, 2, 3};
@@ -115,20 +118,21 @@ private:
         if (!texture) {
             texture.reset(SDL_CreateTexture(card.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                             source->width, source->height));
-            SDL_UpdateTexture(texture.get(), nullptr, source->pixels.data(), source->width * static_cast<int>(sizeof(pixel)));
+            SDL_UpdateTexture(texture.get(), nullptr, source->pixels.data(),
+                              source->width * static_cast<int>(sizeof(pixel)));
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
             // The colours are multiplied by their alpha already.
             SDL_SetTextureBlendMode(
-                texture.get(),
-                SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+                texture.get(), SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
         }
         return texture.get();
     }
 
     renderer_handle card;
     std::map<std::weak_ptr<const image>, sdl_handle<SDL_Texture, SDL_DestroyTexture>, std::owner_less<>> textures;
-    std::optional<frame> shown;
+    std::optional<draw_list> shown;
 };
 
 } // namespace
@@ -137,7 +141,8 @@ std::unique_ptr<presenter> presenter::for_window(SDL_Window& window) {
     // SDL's own software renderer is too slow at turning pictures, so asking for it gets ours.
     const char* asked_for = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (asked_for == nullptr || SDL_strcasecmp(asked_for, "software") != 0) {
-        if (renderer_handle card{SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
+        if (renderer_handle card{
+                SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
             return std::make_unique<gpu_presenter>(std::move(card));
         }
     }

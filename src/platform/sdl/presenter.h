@@ -17,7 +17,7 @@ public:
     /// In pixels, which on a dense screen are more than the window's size says.
     virtual SDL_Point output_size() = 0;
     /// Does nothing if the window shows this frame already.
-    virtual void present(frame next) = 0;
+    virtual void present(draw_list next) = 0;
     /// The window's content, or the card's memory, has been lost.
     virtual void start_afresh() = 0;
 };

@@ -17,7 +17,8 @@ std::string sdl_device::language() const {
     if (!preferred || preferred->language == nullptr) {
         return "en";
     }
-    return language_code(std::string{preferred->language} + '_' + (preferred->country != nullptr ? preferred->country : ""));
+    return language_code(std::string{preferred->language} + '_' +
+                         (preferred->country != nullptr ? preferred->country : ""));
 }
 
 date_time sdl_device::now() const {

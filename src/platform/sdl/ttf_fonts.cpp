@@ -57,7 +57,8 @@ private:
 
 ttf_fonts::ttf_fonts(std::filesystem::path font_folder, std::string_view language)
     // Things keep the name under which they were gained, so any language's characters may be asked for.
-    : folder(std::move(font_folder)), fallbacks{"text.ttf", own_cjk_file(language), "cjk-jp.otf", "cjk-tc.otf", "cjk-kr.otf"} {
+    : folder(std::move(font_folder)), fallbacks{"text.ttf", own_cjk_file(language), "cjk-jp.otf", "cjk-tc.otf",
+                                                "cjk-kr.otf"} {
     if (TTF_Init() != 0) {
         throw std::runtime_error(std::string{"cannot read fonts: "} + TTF_GetError());
     }
