@@ -1,6 +1,7 @@
 #include "game_root.h"
 
 #include "core/autosave.h"
+#include "town/regeneration.h"
 #include "ui/hud.h"
 #include "ui/screen_kit.h"
 
@@ -24,6 +25,7 @@ struct game_root::world_scene {
     // The menus.
 
     // The town.
+    regeneration recovery{stage.loop, status, state.dragon};
 
     // The battle.
 
@@ -80,6 +82,7 @@ void game_root::world_act() {
     world = std::make_unique<world_scene>(*this);
     connect_screens();
     world->status.show();
+    world->recovery.start();
 
     platform.machine.activated.add(this, &game_root::handleActivate);
     platform.machine.deactivated.add(this, &game_root::handleDeactivate);
