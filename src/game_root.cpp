@@ -4,6 +4,7 @@
 #include "town/regeneration.h"
 #include "ui/hud.h"
 #include "ui/screen_kit.h"
+#include "world/world_screen.h"
 
 namespace quillmoor {
 
@@ -21,6 +22,7 @@ struct game_root::world_scene {
     screen_kit kit{stage, stage.loop, root.sounds, status, saves, root.platform.roll, root.strings, root.lang};
 
     // The world.
+    world_screen map{kit, state.dragon, state.purse, state.progress, state.positions};
 
     // The menus.
 
@@ -82,6 +84,7 @@ void game_root::world_act() {
     world = std::make_unique<world_scene>(*this);
     connect_screens();
     world->status.show();
+    world->map.open();
     world->recovery.start();
 
     platform.machine.activated.add(this, &game_root::handleActivate);

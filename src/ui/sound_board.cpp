@@ -52,7 +52,7 @@ void sound_board::suspend() {
 }
 
 void sound_board::resume() {
-    change_place(now_bg);
+    restart_music();
     start_dragon_call();
 }
 

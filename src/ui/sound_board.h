@@ -47,6 +47,7 @@ public:
     /// These leave the code as it is.
     void play_music(std::string_view music);
     void stop_music() { bg_sc.stop(); }
+    void restart_music() { change_place(now_bg); }
 
     void play_effect(std::string_view effect) { short_sc.play(effect, volumes.vocontrol_sound); }
     /// Cuts off the latest effect only.
