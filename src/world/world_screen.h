@@ -12,6 +12,7 @@
 #include "world/phoenix.h"
 #include "world/pre_battle_dialog.h"
 #include "world/travel.h"
+#include "world/tutorial.h"
 #include "world/world_map.h"
 
 namespace quillmoor {
@@ -36,6 +37,8 @@ public:
 
     /// Puts the map at the bottom of the stage, and its buttons on top.
     void open();
+    /// Does nothing once the tutorial is done. It ends in the main menu, on the button given here.
+    void start_tutorial(display_object& menu_dragon_mc) { guide.start(menu_dragon_mc); }
 
     /// For the main menu, which takes the place of all but the trace button.
     void hide_buttons();
@@ -74,6 +77,7 @@ private:
     map_buttons buttons{stage};
     overview_map overview{*this, traveller};
     pre_battle_dialog dialog;
+    tutorial guide{*this, progress.first_time, map.sp, buttons, overview};
 };
 
 } // namespace quillmoor

@@ -20,5 +20,13 @@ TEST(arrival, every_point_opens_a_dialog_with_its_own_name) {
     }
 }
 
+TEST(arrival, ends_go_mode_and_brings_every_button_back) {
+    test_game game{with_dragon_at(position_of(2, {}) - point{0, distence})};
+    game.tap("trace_pic0").tap("gogopic");
+    game.tap(game.place_of("half_dragon_shadow_right1") + point{0, 100}).tap("gogopic").wait_for("pre_battle_pic0");
+    EXPECT_FALSE(game.shows("gogopic_check") || game.shows("target_po"));
+    EXPECT_TRUE(game.shows("menu_pic") && game.shows("change_map_pic0") && game.shows("no_battle_pic0"));
+}
+
 } // namespace
 } // namespace quillmoor

@@ -8,6 +8,13 @@ point in_parent_of(const display_object& object, point on_stage) {
     return object.attached() ? object.parent()->to_local(on_stage) : on_stage;
 }
 
+bool lies_within(const display_object* object, const display_object& whole) {
+    while (object != nullptr && object != &whole) {
+        object = object->parent();
+    }
+    return object != nullptr;
+}
+
 } // namespace
 
 void display::press(point at) {
@@ -67,6 +74,9 @@ scene display::visible_scene() const {
 
 display_object& display::target_of(point at) {
     display_object* target = stage_area.contains(at) ? find_target(at) : nullptr;
+    if (const auto allowed = confinement.lock(); allowed && !lies_within(target, *allowed)) {
+        return *this;
+    }
     return target != nullptr ? *target : *this;
 }
 

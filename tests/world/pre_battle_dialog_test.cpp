@@ -1,0 +1,67 @@
+#include "support/arrive_at.h"
+
+namespace quillmoor {
+namespace {
+
+using testing::Contains;
+
+/// The first world point with this cost on normal difficulty.
+int point_costing(int ap) {
+    int number = 1;
+    while (world_point_at(number).gacost != ap) {
+        ++number;
+    }
+    return number;
+}
+
+game_state with_ap_and_dp(double ap, double dp) {
+    game_state state = past_the_tutorial();
+    state.purse.ap_num.set(ap);
+    state.purse.devilpower_num.set(dp);
+    return state;
+}
+
+TEST(pre_battle_dialog, attack_pays_the_cost_of_the_last_difficulty_chosen) {
+    auto game = arrive_at(point_costing(7), with_ap_and_dp(11, 20));
+    EXPECT_EQ(game.music(), "");
+    EXPECT_THAT(game.sounds(), Contains("pre_battle_sud"));
+    EXPECT_EQ(game.tap("pre_battle_hell_btn0").texts().back(), "14");
+    EXPECT_EQ(game.tap("pre_battle_hard_btn0").texts().back(), "11");
+    EXPECT_EQ(game.box_of("pre_battle_lv_cover_pic0"), game.box_of("pre_battle_hard_btn0"));
+
+    EXPECT_FALSE(game.tap("attack_pic0").shows("pre_battle_pic0"));
+    EXPECT_EQ(game.saved().purse.ap_num.value(), 0);
+    EXPECT_EQ(game.saved().purse.devilpower_num.value(), 20);
+}
+
+TEST(pre_battle_dialog, a_refill_costs_one_dp_and_buys_even_a_battle_dearer_than_the_maximum) {
+    auto game = arrive_at(point_costing(100), with_ap_and_dp(100, 1));
+    game.tap("pre_battle_hell_btn0").tap("attack_pic0").tap("fill_pic0");
+    EXPECT_EQ(game.saved().purse.ap_num.value(), -80);
+    EXPECT_EQ(game.saved().purse.devilpower_num.value(), 0);
+}
+
+TEST(pre_battle_dialog, a_refill_without_dp_changes_nothing) {
+    auto game = arrive_at(40, with_ap_and_dp(1, 0));
+    EXPECT_FALSE(game.tap("attack_pic0").tap("fill_pic0").shows("ap_lack_pic0"));
+    EXPECT_EQ(game.saved().purse.ap_num.value(), 1);
+    EXPECT_EQ(game.saved().purse.devilpower_num.value(), 0);
+}
+
+TEST(pre_battle_dialog, holds_go_and_map_until_cancelled_and_reopens_on_normal_at_the_next_step) {
+    auto game = arrive_at(point_costing(7), with_ap_and_dp(0, 20));
+    const auto go_or_map_answers = [&] {
+        return game.tap("gogopic").shows("gogopic_check") || game.tap("change_map_pic0").shows("small_worldmap_pic0");
+    };
+    EXPECT_FALSE(go_or_map_answers());
+    game.tap("pre_battle_hell_btn0").tap("attack_pic0");
+    EXPECT_FALSE(go_or_map_answers());
+
+    EXPECT_EQ(game.tap("cancel_pic0").music(), "bg_sud");
+    EXPECT_FALSE(game.wait(1s).shows("pre_battle_pic0"));
+    EXPECT_EQ(game.tap("gogopic").tap({200, 200}).wait(display_tick).texts().back(), "7");
+    EXPECT_EQ(game.tap("cancel_pic0").music(), "bg_sud");
+}
+
+} // namespace
+} // namespace quillmoor
