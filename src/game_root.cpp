@@ -1,5 +1,6 @@
 #include "game_root.h"
 
+#include "battle/battle_screen.h"
 #include "core/autosave.h"
 #include "town/regeneration.h"
 #include "ui/hud.h"
@@ -30,6 +31,7 @@ struct game_root::world_scene {
     regeneration recovery{stage.loop, status, state.dragon};
 
     // The battle.
+    battle_screen battle{kit, state.dragon, state.owned, state.progress.first_time, map, recovery};
 
     // The park.
 };
@@ -94,12 +96,14 @@ void game_root::world_act() {
 /// The hand-overs that point upward: a lower room raises an event, and a higher one answers it.
 void game_root::connect_screens() {
     // From the world.
+    world->map.battle_ordered.add(&world->battle, &battle_screen::open);
 
     // From the menus.
 
     // From the town.
 
     // From the battle.
+    world->battle.won.add(&world->battle, &battle_screen::end_battle);
 }
 
 void game_root::clock_act() {
