@@ -9,6 +9,15 @@ message_box::message_box(display& stage, std::string_view box_picture)
     attach(text, text_place);
 }
 
+void message_box::proclaim(std::string words) {
+    constexpr double margin = 30;
+    text.set_frame({.width = width() - 2 * margin, .height = height(), .word_wrap = true, .align = text_align::centre});
+    say(std::move(words));
+    text.position = {margin, (height() - text.text_height()) / 2};
+    // The frame hangs below the box now, where it must not catch touches.
+    text.touchable = false;
+}
+
 void message_box::show_continue_mark(bool shown) {
     if (shown) {
         attach(check_triangle_mc, {width() - 30, height() - 30});

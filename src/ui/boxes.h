@@ -18,6 +18,8 @@ public:
     message_box(display& stage, std::string_view box_picture);
 
     void say(std::string words, const text_format& format = textfo) { text.set_text(std::move(words), format); }
+    /// For a box that holds nothing but a few words: they stand in its middle.
+    void proclaim(std::string words);
     /// The mark in the corner that says a press anywhere goes on.
     void show_continue_mark(bool shown = true);
 

@@ -66,6 +66,10 @@ list_row row_of(const dragon_skills& stack) {
     return stack_row(stack);
 }
 
+std::string gain_text(const dragon_equ& piece, const localised_strings& strings) {
+    return strings.part_name(piece.sortt) + " " + decimal(piece.star) + "★   L" + decimal(piece.lv) + " +1";
+}
+
 double make_equ_details(display& stage, container& detail, const dragon_equ& piece) {
     constexpr text_frame label{.width = 100, .height = 30};
     constexpr text_frame value{.width = 75, .height = 30, .align = text_align::right};

@@ -1,6 +1,7 @@
 // How equipment, items and skill cards look wherever they are shown: their icons, their rows, and a piece's details.
 #pragma once
 
+#include "core/localised_strings.h"
 #include "core/records.h"
 #include "ui/list_panel.h"
 
@@ -24,6 +25,9 @@ std::string label_of(attribute kind);
 list_row row_of(const dragon_equ& piece);
 list_row row_of(const dragon_item& stack);
 list_row row_of(const dragon_skills& stack);
+
+/// How a piece that has just been won is announced: "Claw 2★   L3 +1".
+std::string gain_text(const dragon_equ& piece, const localised_strings& strings);
 
 /// Makes the panel of a piece's attribute lines in `detail`, at its corner, and returns the panel's height.
 double make_equ_details(display& stage, container& detail, const dragon_equ& piece);

@@ -21,6 +21,7 @@ public:
 
     /// The width of the longest line as it is set.
     double text_width() const { return layout()->width; }
+    double text_height() const { return layout()->height; }
     rect extent() const override;
 
 private:

@@ -123,7 +123,8 @@ text_layout typesetter::set(const text_request& request) {
         lines = break_lines(text, frame.width / size, frame.word_wrap);
         layout.lines = static_cast<int>(lines.size());
         layout.width = lines.empty() ? 0 : std::ranges::max(lines, {}, &line::width).width * size;
-        layout.fits = layout.width <= frame.width && (1 + (layout.lines - 1) * line_pitch) * size <= frame.height;
+        layout.height = (1 + (layout.lines - 1) * line_pitch) * size;
+        layout.fits = layout.width <= frame.width && layout.height <= frame.height;
         if (layout.fits) {
             break;
         }

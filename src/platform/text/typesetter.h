@@ -52,6 +52,7 @@ struct text_layout {
     text_format format;
     std::vector<placed_glyph> glyphs;
     double width = 0;
+    double height = 0;
     int lines = 0;
     /// False when it overruns its frame even at the smallest size, or a character is in no font.
     bool fits = true;
