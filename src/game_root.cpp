@@ -1,6 +1,7 @@
 #include "game_root.h"
 
 #include "battle/battle_screen.h"
+#include "battle/victory.h"
 #include "core/autosave.h"
 #include "town/regeneration.h"
 #include "ui/hud.h"
@@ -32,6 +33,8 @@ struct game_root::world_scene {
 
     // The battle.
     battle_screen battle{kit, state.dragon, state.owned, state.progress.first_time, map, recovery};
+    milestone_scenes milestones{kit, state.progress, state.purse, state.owned, known, root.platform.machine};
+    victory result{kit, state.dragon, state.purse, state.owned, state.progress.gastat, known, map, milestones};
 
     // The park.
 };
@@ -103,6 +106,8 @@ void game_root::connect_screens() {
     // From the town.
 
     // From the battle.
+    world->battle.won.add(&world->result, &victory::battle_win);
+    world->result.closed.add(&world->battle, &battle_screen::end_battle);
     world->battle.won.add(&world->battle, &battle_screen::end_battle);
 }
 

@@ -1,5 +1,7 @@
 #include "battle/milestones.h"
 
+#include "world/enemy.h"
+
 #include <array>
 
 namespace quillmoor {
@@ -50,7 +52,8 @@ bool chest_due(const progress_state& progress, double dss) {
 }
 
 bool guardian_due(const progress_state& progress, int enemy_lv) {
-    return enemy_lv <= 8 && progress.backup2 < enemy_lv && dss_count(progress.gastat, enemy_lv) >= (enemy_lv <= 5 ? 7 : 8);
+    return enemy_lv <= max_city_lv && progress.backup2 < enemy_lv &&
+           dss_count(progress.gastat, enemy_lv) >= guardian_of(enemy_lv).threshold;
 }
 
 bool rating_due(const progress_state& progress, double dss) {
