@@ -24,8 +24,8 @@ std::set<std::string> read_owned(local_store& store) {
 
 } // namespace
 
-local_billing::local_billing(event_loop& loop, local_store& records)
-    : store(records), owned(read_owned(records)), pace(loop, display_tick) {
+local_billing::local_billing(event_loop& main_loop, local_store& records)
+    : loop(main_loop), store(records), owned(read_owned(records)), pace(loop, display_tick) {
     pace.ticked.add(this, &local_billing::answer_next);
 }
 
@@ -55,8 +55,13 @@ void local_billing::consume(const std::string& product_id) {
         if (owned.erase(product_id) == 0) {
             consume_failed.raise("This product has not been bought.");
         } else {
-            remember_owned();
             consume_succeeded.raise(product_id);
+            // The game saves its credit as this answer settles. Only when that is on disk is the purchase struck off,
+            // so that a process killed between the two writes errs in the player's favour.
+            loop.post([this] {
+                store.wait();
+                remember_owned();
+            });
         }
     });
 }

@@ -18,7 +18,7 @@ enum class billing_step { init, purchase, restore, consume };
 
 class local_billing : public billing_client {
 public:
-    local_billing(event_loop& loop, local_store& records);
+    local_billing(event_loop& main_loop, local_store& records);
 
     void init(const std::string& store_key) override;
     void purchase(const std::string& product_id) override;
@@ -33,6 +33,7 @@ private:
     void answer_next();
     void remember_owned();
 
+    event_loop& loop;
     local_store& store;
     std::set<std::string> owned;
     std::map<billing_step, std::string> failures;
