@@ -3,7 +3,10 @@
 #include "battle/battle_screen.h"
 #include "battle/victory.h"
 #include "core/autosave.h"
+#include "town/blacksmith.h"
 #include "town/regeneration.h"
+#include "town/shop.h"
+#include "town/temple.h"
 #include "ui/hud.h"
 #include "ui/screen_kit.h"
 #include "world/world_screen.h"
@@ -30,6 +33,9 @@ struct game_root::world_scene {
 
     // The town.
     regeneration recovery{stage.loop, status, state.dragon};
+    temple devil_temple{kit, state.dragon, state.purse};
+    blacksmith forge{kit, state.owned, state.purse.devilcoin_num};
+    shop town_shop{kit, root.platform.billing, known, state.owned, state.purse};
 
     // The battle.
     battle_screen battle{kit, state.dragon, state.owned, state.progress.first_time, map, recovery};
@@ -100,10 +106,16 @@ void game_root::world_act() {
 void game_root::connect_screens() {
     // From the world.
     world->map.battle_ordered.add(&world->battle, &battle_screen::open);
+    world->map.taking_over.add(&world->town_shop, &shop::close);
+    world->map.shop_asked.add(&world->town_shop, &shop::gotoshop);
+    world->map.temple_reached.add(&world->devil_temple, &temple::open);
+    world->map.blacksmith_reached.add(&world->forge, &blacksmith::open);
 
     // From the menus.
 
     // From the town.
+    world->devil_temple.left.add([this] { world->map.return_to_map(building::temple); });
+    world->forge.left.add([this] { world->map.return_to_map(building::blacksmith); });
 
     // From the battle.
     world->battle.won.add(&world->result, &victory::battle_win);

@@ -1,0 +1,91 @@
+#include "town/blacksmith.h"
+
+#include "core/numbers.h"
+#include "town/upgrade.h"
+
+namespace quillmoor {
+
+namespace {
+
+constexpr point list_place{103, 13};
+constexpr point detail_place = list_place + point{205, 0};
+constexpr point box_place{detail_place.x, 375};
+
+} // namespace
+
+blacksmith::blacksmith(const screen_kit& kit, inventory& belongings, guarded_pair& coins)
+    : screen_kit(kit), owned(belongings), devilcoin_num(coins),
+      coin_counter(kit, "devilcoin_pic0", textfo, [this] { return count_text(devilcoin_num); }) {
+    sp_weapon_house.attach(sp_menu_weapon_house);
+    sp_weapon_house.attach(coin_counter, box_place + point{0, -32});
+    sp_weapon_house.attach(hint_mc, {492, list_place.y});
+    sp_weapon_house.attach(sp_weapon_house_content, list_place);
+    sp_weapon_house.attach(sp_weapon_house_detail, detail_place);
+    hint_mc.say(strings.newbie23);
+    message_box_weapon_mc.attach(small_print, message_box::text_place);
+
+    sp_menu_weapon_house.arrow.tapped.add(this, &blacksmith::return_act_weapon_house);
+    sp_weapon_house_content.chosen.add(this, &blacksmith::choose_equ_weapon_house);
+    lvup_mc.tapped.add(this, &blacksmith::lvup_ok);
+}
+
+void blacksmith::open() {
+    stage.attach(sp_weapon_house);
+    message_box_weapon_mc.detach();
+    weapon_house();
+}
+
+void blacksmith::weapon_house() {
+    sp_weapon_house_detail.clear();
+    sp_weapon_house_content.build(owned.equ);
+    status.text_forrmat_set();
+}
+
+void blacksmith::choose_equ_weapon_house(std::size_t row) {
+    equ_c = row;
+    const dragon_equ& piece = owned.equ.at(equ_c);
+    sp_weapon_house_detail.clear();
+    const double panel_height = make_equ_details(stage, sp_weapon_house_detail, piece);
+    if (piece.lv >= max_equ_lv) {
+        tell("LV MAX !");
+        return;
+    }
+    tell_in_coins(decimal(weapon_up_cost(piece)));
+    small_print.make<text_field>({0, 45}, stage, textfo, text_frame{.width = 300},
+                                 strings.newbie44 + " " + decimal(upgrade_chance(piece)) + "% ");
+    sp_weapon_house_detail.attach(lvup_mc, {0, panel_height + 5});
+}
+
+void blacksmith::lvup_ok() {
+    switch (try_upgrade(owned, equ_c, devilcoin_num, roll)) {
+    case upgrade_result::too_few_coins:
+        tell_in_coins("Need " + decimal(weapon_up_cost(owned.equ.at(equ_c))));
+        break;
+    case upgrade_result::raised:
+        tell("LV +1 ");
+        break;
+    case upgrade_result::destroyed:
+        tell(strings.newbie43);
+        break;
+    }
+    weapon_house();
+}
+
+void blacksmith::tell(const std::string& words) {
+    small_print.clear();
+    message_box_weapon_mc.say(words);
+    sp_weapon_house.attach(message_box_weapon_mc, box_place);
+}
+
+/// A coin follows the last digit.
+void blacksmith::tell_in_coins(const std::string& words) {
+    tell(words);
+    small_print.make<picture>({message_box_weapon_mc.text.text_width() + 8, 0}, stage, "devilcoin_weapon_pic0");
+}
+
+void blacksmith::return_act_weapon_house() {
+    sp_weapon_house.detach();
+    left.raise();
+}
+
+} // namespace quillmoor

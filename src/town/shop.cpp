@@ -1,0 +1,118 @@
+#include "town/shop.h"
+
+#include "core/numbers.h"
+
+#include <string>
+
+namespace quillmoor {
+
+namespace {
+
+// Two columns, each a banner over three rows.
+constexpr double packages_x = 20;
+constexpr double exchange_x = 335;
+constexpr double banner_y = 62;
+constexpr double first_row_y = 126;
+constexpr double row_pitch = 78;
+constexpr double button_gap = 6;
+
+} // namespace
+
+shop::shop(const screen_kit& kit, billing_client& store, const catalogue& known, inventory& owned,
+           purse_state& currencies)
+    : screen_kit(kit), purse(currencies), checkout(kit, store, purse.devilpower_num),
+      potions(kit, known, owned, purse.devilcoin_num),
+      power_counter(kit, "devil_power_pic0", textfo3, [this] { return count_text(purse.devilpower_num); }),
+      coin_counter(kit, "devilcoin_pic0", textfo3, [this] { return count_text(purse.devilcoin_num); }) {
+    sp_shop.attach(power_counter, {packages_x, 32});
+    sp_shop.attach(coin_counter, {exchange_x, 32});
+    sp_shop.attach(wares);
+    lay_out_packages();
+    lay_out_exchange();
+    ways_out.attach(sp_menu_shop);
+    ways_out.attach(arrow_big_mc, {700, 200});
+    confirmation.attach(ok_mc2);
+    confirmation.attach(cancel_mc2, {ok_mc2.width() + button_gap, 0});
+
+    sp_menu_shop.arrow.tapped.add(this, &shop::close);
+    arrow_big_mc.tapped.add(this, &shop::goto_shop2);
+    ok_mc2.tapped.add(this, &shop::ok_mc2_act);
+    cancel_mc2.tapped.add(this, &shop::exchange_end);
+    // Every purchase ends on the map, even if the player came back in before the store had answered.
+    checkout.dismissed.add(this, &shop::close);
+}
+
+void shop::lay_out_packages() {
+    wares.make<picture>({packages_x, banner_y}, stage, "sale_pic0");
+    point place{packages_x, first_row_y};
+    for (const dp_package& package : dp_packages) {
+        wares.make<picture>(place, stage, std::string{package.product_id} + "_pic0").tapped.add([this, &package] {
+            close();
+            checkout.buy(package.product_id);
+        });
+        place.y += row_pitch;
+    }
+}
+
+void shop::lay_out_exchange() {
+    wares.make<picture>({exchange_x, banner_y}, stage, "exchange_pic0");
+    point place{exchange_x, first_row_y + 10};
+    wares.make<picture>(place, stage, "exchange_detail_pic0");
+    int number = 0;
+    for (const exchange_offer& each : exchange_offers) {
+        place.y += row_pitch;
+        auto& row = wares.make<picture>(place, stage, "exchange_product" + decimal(++number) + "_pic0");
+        row.tapped.add([this, &each, &row] { exchange_dc(each, row); });
+    }
+}
+
+void shop::gotoshop() {
+    sounds.change_place(music_code::shop);
+    stage.attach(sp_shop);
+    exchange_end();
+    status.text_forrmat_set();
+}
+
+void shop::close() {
+    if (!sp_shop.attached()) {
+        return;
+    }
+    stage.tapped.remove(this, &shop::exchange_end);
+    potions.close();
+    sp_shop.detach();
+    sounds.change_place(music_code::world_map);
+}
+
+void shop::goto_shop2() {
+    potions.open(sp_shop);
+}
+
+void shop::exchange_dc(const exchange_offer& chosen, const picture& row) {
+    offer = chosen;
+    wares.touchable = false;
+    ways_out.detach();
+    confirmation.touchable = true;
+    sp_shop.attach(confirmation, row.position + point{row.width() + button_gap, 0});
+}
+
+void shop::ok_mc2_act() {
+    if (try_exchange(offer, purse)) {
+        status.text_forrmat_set();
+        message_box_win_mc.say(strings.newbie37);
+    } else {
+        message_box_win_mc.say("Need " + decimal(offer.dp) + " DP !");
+    }
+    confirmation.touchable = false;
+    sp_shop.attach(message_box_win_mc, notice_place);
+    stage.tapped.once(this, &shop::exchange_end);
+}
+
+/// Gives the first page back whole.
+void shop::exchange_end() {
+    message_box_win_mc.detach();
+    confirmation.detach();
+    wares.touchable = true;
+    sp_shop.attach(ways_out);
+}
+
+} // namespace quillmoor
