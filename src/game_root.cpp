@@ -120,7 +120,6 @@ void game_root::connect_screens() {
     // From the battle.
     world->battle.won.add(&world->result, &victory::battle_win);
     world->result.closed.add(&world->battle, &battle_screen::end_battle);
-    world->battle.won.add(&world->battle, &battle_screen::end_battle);
 }
 
 void game_root::clock_act() {
