@@ -9,7 +9,7 @@ namespace quillmoor {
 namespace {
 
 constexpr point box_place{125, 310};
-/// A guardian is placed by its right foot, so at the end of its march it stands over the city.
+/// A guardian is placed by its bottom right corner, so at the end of its march it stands over the city.
 constexpr point march_start{800, 240};
 constexpr double march_step = 10;
 constexpr double march_end = 260;
@@ -26,7 +26,8 @@ void guardian_scene::open(int level) {
     layer.make<picture>({0, 0}, stage, "map_small_pic0");
     layer.make<picture>(city_place - point{0, 10}, stage, "city_beacon_pic0");
     layer.make<picture>(city_place, stage, "city_small_pic" + std::to_string(level)).scale = 2.4;
-    defender.show(looks_of(guardian_of(level).careerpic).battle_enemy_mc);
+    defender.make<picture>({0, 0}, stage, "guardian_glow_pic0");
+    defender.make<picture>({0, 0}, stage, looks_of(guardian_of(level).careerpic).battle_enemy_mc);
     city_defender_timer.once(this, &guardian_scene::city_defender_1);
 }
 
@@ -51,6 +52,7 @@ void guardian_scene::move_defender() {
     defender.position.x -= march_step;
     if (defender.position.x <= march_end) {
         loop.ticked.remove(this, &guardian_scene::move_defender);
+        defender.clear();
         defender.detach();
         city_defender_timer.once(this, &guardian_scene::city_defender_4);
     }

@@ -27,7 +27,7 @@ private:
     progress_state& progress;
 
     container layer;
-    picture defender{stage};
+    container defender;
     message_box message_box_win_mc{stage, "message_box_win_pic0"};
     timer city_defender_timer{loop, 1500ms};
 };

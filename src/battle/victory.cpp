@@ -62,8 +62,8 @@ void victory::show_result(const std::vector<reward_line>& lines) {
     if (may_evolve) {
         // The hint takes the word's place, and the word moves up between the two sides' bars.
         result.make<picture>({125, 144}, stage, lang.picture("tempo_hint"));
-        win_mc.scale = 0.7;
-        win_mc.position = {225, 50};
+        win_mc.scale = 0.6;
+        win_mc.position = {250, 58};
     }
 }
 
