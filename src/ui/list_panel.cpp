@@ -24,41 +24,23 @@ void draw_panel(shape& panel, double width, double height) {
     panel.fill({0, 0, width, height}, 0x000000);
 }
 
-list_panel::list_panel(display& root, const list_style& look) : stage(root), style(look) {
+list_panel::list_panel(display& root, const list_style& look)
+    : stage(root), style(look), rows(content, row_height, std::bind_front(&list_panel::fill_row, this)) {
     attach(content);
     content.attach(panel);
-    content.dragged.add(this, &list_panel::make_rows_in_view);
+    content.attach(rows);
 }
 
 void list_panel::build(std::size_t row_count, row_source source) {
     count = row_count;
     row_at = std::move(source);
-    rows.clear();
     content.position = {};
     draw_panel(panel, style.width, height_of(std::max<std::size_t>(count, 1)));
-    make_rows_in_view();
-}
-
-void list_panel::make_rows_in_view() {
-    // Wherever on the stage the list stands, no row more than a stage's height from its top can be seen.
-    const auto row_under = [&](double y) {
-        return std::min(count, static_cast<std::size_t>(std::max(0.0, y - content.position.y) / row_height));
-    };
-    const std::size_t first = row_under(-stage_area.height);
-    const std::size_t end = row_under(stage_area.height + row_height);
-    std::erase_if(rows, [&](const auto& row) { return row.first < first || row.first >= end; });
-    for (std::size_t index = first; index < end; ++index) {
-        if (const auto [row, is_new] = rows.try_emplace(index); is_new) {
-            fill_row(row->second, index);
-            // Above the panel, and in the order of the rows.
-            content.attach_at_depth(row->second, 1 + index - first);
-        }
-    }
+    rows.reset(count);
 }
 
 void list_panel::fill_row(container& row, std::size_t index) {
     const list_row entry = row_at(index);
-    row.position.y = height_of(index);
 
     constexpr point icon_place{3, 6};
     constexpr double text_y = 13;

@@ -1,14 +1,13 @@
 // The framed list that every list screen uses: rows of icon, name and count, dragged up and down and chosen by a tap.
-// Only the rows on the stage exist, so a list of thousands opens as quickly as a list of ten.
 #pragma once
 
 #include "platform/display/picture.h"
 #include "platform/display/shape.h"
 #include "ui/text_formats.h"
+#include "ui/visible_rows.h"
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -54,7 +53,6 @@ public:
     }
 
 private:
-    void make_rows_in_view();
     void fill_row(container& row, std::size_t index);
     void start_drag();
 
@@ -65,7 +63,7 @@ private:
 
     container content;
     shape panel;
-    std::map<std::size_t, container> rows;
+    visible_rows rows;
 };
 
 } // namespace quillmoor
