@@ -3,6 +3,7 @@
 #include "battle/battle_screen.h"
 #include "battle/victory.h"
 #include "core/autosave.h"
+#include "park/park_screen.h"
 #include "town/blacksmith.h"
 #include "town/regeneration.h"
 #include "town/shop.h"
@@ -43,6 +44,7 @@ struct game_root::world_scene {
     victory result{kit, state.dragon, state.purse, state.owned, state.progress.gastat, known, map, milestones};
 
     // The park.
+    park_screen park{kit, map, state.purse, state.owned, state.dragon, state.progress.gastat, known};
 };
 
 game_root::game_root(platform_services services)
@@ -110,6 +112,7 @@ void game_root::connect_screens() {
     world->map.shop_asked.add(&world->town_shop, &shop::gotoshop);
     world->map.temple_reached.add(&world->devil_temple, &temple::open);
     world->map.blacksmith_reached.add(&world->forge, &blacksmith::open);
+    world->map.park_reached.add(&world->park, &park_screen::playpark);
 
     // From the menus.
 
