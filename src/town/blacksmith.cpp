@@ -7,9 +7,10 @@ namespace quillmoor {
 
 namespace {
 
+constexpr text_frame line_frame{.width = 360, .align = text_align::centre};
 constexpr point list_place{103, 13};
 constexpr point detail_place = list_place + point{205, 0};
-constexpr point box_place{detail_place.x, 375};
+constexpr point box_place{detail_place.x + 6, 368};
 
 } // namespace
 
@@ -18,11 +19,11 @@ blacksmith::blacksmith(const screen_kit& kit, inventory& belongings, guarded_pai
       coin_counter(kit, "devilcoin_pic0", textfo, [this] { return count_text(devilcoin_num); }) {
     sp_weapon_house.attach(sp_menu_weapon_house);
     sp_weapon_house.attach(coin_counter, box_place + point{0, -32});
-    sp_weapon_house.attach(hint_mc, {492, list_place.y});
+    sp_weapon_house.attach(hint_mc, {510, list_place.y});
     sp_weapon_house.attach(sp_weapon_house_content, list_place);
     sp_weapon_house.attach(sp_weapon_house_detail, detail_place);
-    hint_mc.say(strings.newbie23);
-    message_box_weapon_mc.attach(small_print, message_box::text_place);
+    hint_mc.proclaim(strings.newbie23);
+    message_box_weapon_mc.attach(terms);
 
     sp_menu_weapon_house.arrow.tapped.add(this, &blacksmith::return_act_weapon_house);
     sp_weapon_house_content.chosen.add(this, &blacksmith::choose_equ_weapon_house);
@@ -50,16 +51,16 @@ void blacksmith::choose_equ_weapon_house(std::size_t row) {
         tell("LV MAX !");
         return;
     }
-    tell_in_coins(decimal(weapon_up_cost(piece)));
-    small_print.make<text_field>({0, 45}, stage, textfo, text_frame{.width = 300},
-                                 strings.newbie44 + " " + decimal(upgrade_chance(piece)) + "% ");
+    tell_in_coins(decimal(weapon_up_cost(piece)), 12);
+    terms.make<text_field>({20, 53}, stage, textfo, line_frame,
+                           strings.newbie44 + " " + decimal(upgrade_chance(piece)) + "% ");
     sp_weapon_house_detail.attach(lvup_mc, {0, panel_height + 5});
 }
 
 void blacksmith::lvup_ok() {
     switch (try_upgrade(owned, equ_c, devilcoin_num, roll)) {
     case upgrade_result::too_few_coins:
-        tell_in_coins("Need " + decimal(weapon_up_cost(owned.equ.at(equ_c))));
+        tell_in_coins("Need " + decimal(weapon_up_cost(owned.equ.at(equ_c))), 32);
         break;
     case upgrade_result::raised:
         tell("LV +1 ");
@@ -72,15 +73,17 @@ void blacksmith::lvup_ok() {
 }
 
 void blacksmith::tell(const std::string& words) {
-    small_print.clear();
-    message_box_weapon_mc.say(words);
+    terms.clear();
+    message_box_weapon_mc.proclaim(words);
     sp_weapon_house.attach(message_box_weapon_mc, box_place);
 }
 
 /// A coin follows the last digit.
-void blacksmith::tell_in_coins(const std::string& words) {
-    tell(words);
-    small_print.make<picture>({message_box_weapon_mc.text.text_width() + 8, 0}, stage, "devilcoin_weapon_pic0");
+void blacksmith::tell_in_coins(const std::string& words, double y) {
+    tell("");
+    // Half a coin left of the middle, so that the two are centred together.
+    const auto& line = terms.make<text_field>({0, y}, stage, textfo, line_frame, words);
+    terms.make<picture>({(line_frame.width + line.text_width()) / 2 + 6, y}, stage, "devilcoin_weapon_pic0");
 }
 
 void blacksmith::return_act_weapon_house() {

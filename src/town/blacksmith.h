@@ -25,7 +25,7 @@ private:
     void choose_equ_weapon_house(std::size_t row);
     void lvup_ok();
     void tell(const std::string& words);
-    void tell_in_coins(const std::string& words);
+    void tell_in_coins(const std::string& words, double y);
     void return_act_weapon_house();
 
     inventory& owned;
@@ -40,8 +40,8 @@ private:
     container sp_weapon_house_detail;
     picture lvup_mc{stage, "lvup_pic0"};
     message_box message_box_weapon_mc{stage, "message_box_weapon_pic0"};
-    /// What the box holds besides its first line.
-    container small_print;
+    /// The price and the chance, within the box.
+    container terms;
 };
 
 } // namespace quillmoor

@@ -10,7 +10,7 @@
 namespace quillmoor {
 
 /// Where the shop puts a message that waits for a touch.
-inline constexpr point notice_place{125, 165};
+inline constexpr point notice_place{125, 130};
 
 /// Fills the stage, and so takes every touch meant for the map beneath.
 class interior : public container {

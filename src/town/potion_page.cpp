@@ -66,9 +66,9 @@ void potion_page::item_buy() {
     const dragon_item& entry = shop_item.at(item_c);
     if (try_buy_potion(entry, devilcoin_num, owned)) {
         status.text_forrmat_set();
-        message_box_win_mc.say(strings.newbie36);
+        message_box_win_mc.proclaim(strings.newbie36);
     } else {
-        message_box_win_mc.say("Need " + decimal(potion_price(entry)) + " DC !");
+        message_box_win_mc.proclaim("Need " + decimal(potion_price(entry)) + " DC !");
     }
     sp_shop_item_detail.clear();
     page.attach(message_box_win_mc, notice_place);

@@ -98,9 +98,9 @@ void shop::exchange_dc(const exchange_offer& chosen, const picture& row) {
 void shop::ok_mc2_act() {
     if (try_exchange(offer, purse)) {
         status.text_forrmat_set();
-        message_box_win_mc.say(strings.newbie37);
+        message_box_win_mc.proclaim(strings.newbie37);
     } else {
-        message_box_win_mc.say("Need " + decimal(offer.dp) + " DP !");
+        message_box_win_mc.proclaim("Need " + decimal(offer.dp) + " DP !");
     }
     confirmation.touchable = false;
     sp_shop.attach(message_box_win_mc, notice_place);

@@ -9,8 +9,8 @@ namespace {
 
 constexpr list_style form_list_style{
     .width = 250, .rows_in_view = max_dragon_kind, .cover = "tempo_pic", .name_indent = 6};
-constexpr point list_place{13, 13};
-constexpr point box_place{105, 355};
+constexpr point list_place{13, 15};
+constexpr point box_place{125, 351};
 
 } // namespace
 
@@ -20,10 +20,10 @@ temple::temple(const screen_kit& kit, dragon_state& player, const purse_state& c
       sp_tempo_content(stage, form_list_style) {
     sp_tempo.attach(sp_menu_tempo);
     sp_tempo.attach(stones, {650, 32});
-    sp_tempo.attach(hint_mc, {10, 238});
+    sp_tempo.attach(hint_mc, {20, 252});
     sp_tempo.attach(sp_tempo_detail, list_place + point{form_list_style.width, 0});
     sp_tempo.attach(sp_tempo_content, list_place);
-    hint_mc.say(strings.newbie19);
+    hint_mc.proclaim(strings.newbie19);
     message_box_tempo_mc.attach(requirement);
 
     evolution_scene.make<picture>({0, 0}, stage, "black_sp");
@@ -51,8 +51,8 @@ void temple::choose_tempo(std::size_t row) {
     tempo_c = form_in_row(row);
 
     tell("");
-    requirement.make<picture>({15, 42}, stage, "dss_pic0");
-    requirement.make<text_field>({60, 43}, stage, textfo, text_frame{.width = 300},
+    requirement.make<picture>({80, 42}, stage, "dss_pic0");
+    requirement.make<text_field>({125, 43}, stage, textfo, text_frame{.width = 250},
                                  decimal(forms.at(tempo_c).dss) + " DSS or more ");
 
     const auto& portrait = sp_tempo_detail.make<picture>({0, 0}, stage, "tempo_detail_pic" + decimal(tempo_c));
@@ -77,7 +77,7 @@ void temple::ok_ok() {
 void temple::tell(const std::string& outcome) {
     sp_tempo_detail.clear();
     requirement.clear();
-    message_box_tempo_mc.say(outcome);
+    message_box_tempo_mc.proclaim(outcome);
     sp_tempo.attach(message_box_tempo_mc, box_place);
 }
 

@@ -10,7 +10,7 @@ message_box::message_box(display& stage, std::string_view box_picture)
 }
 
 void message_box::proclaim(std::string words) {
-    constexpr double margin = 30;
+    const double margin = width() / 18;
     text.set_frame({.width = width() - 2 * margin, .height = height(), .word_wrap = true, .align = text_align::centre});
     say(std::move(words));
     text.position = {margin, (height() - text.text_height()) / 2};

@@ -1,6 +1,8 @@
 #include "core/fixtures.h"
 #include "support/arrive_at.h"
 
+#include <algorithm>
+
 namespace quillmoor {
 namespace {
 
@@ -84,6 +86,18 @@ TEST(shop, a_dragon_that_walks_into_a_building_closes_it_whatever_it_shows) {
         EXPECT_TRUE(
             game.tap("exchange_product1_pic0").tap("cancel_pic1").tap("arrow_big_pic0").shows("arrow_big_pic1"));
         EXPECT_FALSE(game.shows("message_box_win_pic0"));
+    }
+}
+
+TEST(shop, a_dialog_that_opens_over_it_gives_it_back_on_cancel_and_closes_it_on_attack) {
+    for (const bool attack : {false, true}) {
+        // Still touching the point, the dragon is stopped again at its first step.
+        auto game = arrive_at(1);
+        game.tap("cancel_pic0").tap("gogopic").tap(stage_area.centre()).tap("shop_btn_pic0").wait_for("attack_pic0");
+        game.tap(attack ? "attack_pic0" : "cancel_pic0");
+        EXPECT_EQ(game.music() == "weapon_sud", !attack);
+        EXPECT_EQ(std::ranges::count(entries_of(game.app().stage.visible_scene()), "sale_pic0", &stage_entry::asset),
+                  attack ? 0 : 1);
     }
 }
 
