@@ -31,6 +31,9 @@ public:
     /// The bars stay in sight during a battle.
     void raise_bars() { stage.attach(bars, {5, 0}); }
 
+    /// For a page whose list stands where the counters are: AP and DP go, and DC moves aside.
+    void show_coins_only(bool only);
+
     /// Caps HP and MP, rewrites every status text but the AP, and saves.
     void text_forrmat_set();
     /// Move a bar's fill, and then refresh the status.
@@ -45,6 +48,8 @@ private:
     const purse_state& purse;
 
     container counters;
+    container ap_and_dp;
+    container coins;
     text_field ap_text;
     text_field devilpower_text;
     text_field devilcoin_text;

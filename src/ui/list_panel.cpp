@@ -28,7 +28,10 @@ list_panel::list_panel(display& root, const list_style& look)
     : stage(root), style(look), rows(content, row_height, std::bind_front(&list_panel::fill_row, this)) {
     attach(content);
     content.attach(panel);
+    content.attach(mark);
     content.attach(rows);
+    // Not the covers alone: a finger that comes down between two rows drags too.
+    content.pressed.add(this, &list_panel::start_drag);
 }
 
 void list_panel::build(std::size_t row_count, row_source source) {
@@ -36,6 +39,7 @@ void list_panel::build(std::size_t row_count, row_source source) {
     row_at = std::move(source);
     content.position = {};
     draw_panel(panel, style.width, height_of(std::max<std::size_t>(count, 1)));
+    unmark();
     rows.reset(count);
 }
 
@@ -58,8 +62,13 @@ void list_panel::fill_row(container& row, std::size_t index) {
     name.set_frame({.width = name_end - name_x});
 
     auto& cover = row.make<picture>({3, 3}, stage, style.cover);
-    cover.pressed.add(this, &list_panel::start_drag);
-    cover.tapped.add([this, index] { chosen.raise(index); });
+    cover.tapped.add([this, index] { choose(index); });
+}
+
+void list_panel::choose(std::size_t index) {
+    unmark();
+    mark.fill({4, height_of(index) + 4, style.width - 8, row_height - 7}, mark_colour);
+    chosen.raise(index);
 }
 
 void list_panel::start_drag() {

@@ -37,6 +37,8 @@ void draw_panel(shape& panel, double width, double height);
 class list_panel : public container {
 public:
     static constexpr double row_height = 55;
+    /// Behind the chosen row.
+    static constexpr rgb mark_colour = 0x3A2C66;
     using row_source = std::function<list_row(std::size_t index)>;
 
     list_panel(display& root, const list_style& look);
@@ -52,8 +54,12 @@ public:
         build(records.size(), [&records](std::size_t index) { return row_of(records.at(index)); });
     }
 
+    /// The chosen row stays lit until another is chosen, the list is built again, or this is called.
+    void unmark() { mark.clear(); }
+
 private:
     void fill_row(container& row, std::size_t index);
+    void choose(std::size_t index);
     void start_drag();
 
     display& stage;
@@ -63,6 +69,7 @@ private:
 
     container content;
     shape panel;
+    shape mark;
     visible_rows rows;
 };
 
