@@ -3,6 +3,8 @@
 #include "battle/battle_screen.h"
 #include "battle/victory.h"
 #include "core/autosave.h"
+#include "menus/main_menu.h"
+#include "menus/park_notice.h"
 #include "park/park_screen.h"
 #include "town/blacksmith.h"
 #include "town/regeneration.h"
@@ -31,6 +33,8 @@ struct game_root::world_scene {
     world_screen map{kit, state.dragon, state.purse, state.progress, state.positions};
 
     // The menus.
+    main_menu menu{kit, {.owned = state.owned, .dragon = state.dragon, .purse = state.purse}, state.volumes};
+    park_notice notice{kit, state.progress, map.map_layer()};
 
     // The town.
     regeneration recovery{stage.loop, status, state.dragon};
@@ -113,8 +117,13 @@ void game_root::connect_screens() {
     world->map.temple_reached.add(&world->devil_temple, &temple::open);
     world->map.blacksmith_reached.add(&world->forge, &blacksmith::open);
     world->map.park_reached.add(&world->park, &park_screen::playpark);
+    world->map.menu_tapped.add(&world->map, &world_screen::hide_buttons);
+    world->map.menu_tapped.add(&world->menu, &main_menu::menu_in);
+    world->map.taking_over.add(&world->menu, &main_menu::close);
 
     // From the menus.
+    world->menu.closed.add(&world->map, &world_screen::restore_buttons);
+    world->menu.left.add(&world->notice, &park_notice::put_up);
 
     // From the town.
     world->devil_temple.left.add([this] { world->map.return_to_map(building::temple); });

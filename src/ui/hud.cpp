@@ -39,6 +39,15 @@ void hud::show() {
     mp_adj();
 }
 
+void hud::show_hp_bar_only(bool only) {
+    if (only) {
+        bars.mp.detach();
+        raise_bars();
+    } else {
+        bars.attach(bars.mp);
+    }
+}
+
 void hud::show_coins_only(bool only) {
     counters.clear();
     if (!only) {

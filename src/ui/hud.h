@@ -31,6 +31,9 @@ public:
     /// The bars stay in sight during a battle.
     void raise_bars() { stage.attach(bars, {5, 0}); }
 
+    /// For a panel that lies over the bars, where both would show by halves: the HP bar comes to lie on its upper edge,
+    /// and the MP bar goes.
+    void show_hp_bar_only(bool only);
     /// For a page whose list stands where the counters are: AP and DP go, and DC moves aside.
     void show_coins_only(bool only);
 

@@ -1,0 +1,51 @@
+// The menu behind the MENU button: the status panel, the bar of five buttons, and the page that each of them opens.
+#pragma once
+
+#include "menus/equipment_page.h"
+#include "menus/growth_page.h"
+#include "menus/item_page.h"
+#include "menus/skill_page.h"
+#include "menus/volume_page.h"
+#include "ui/status_panel.h"
+
+namespace quillmoor {
+
+class main_menu {
+public:
+    main_menu(const screen_kit& kit, const belongings& records, volume_state& volumes);
+
+    /// However it was closed.
+    event<> closed;
+    /// The player has left it by the return arrow.
+    event<> left;
+
+    void menu_in();
+    /// Takes down the menu and whatever page is open. Does nothing while it is closed.
+    void close();
+
+private:
+    /// What stands at the left of a page, over the HP and MP bars.
+    enum class left_side { status_panel, slots, nothing };
+
+    void add_page(std::string_view button, menu_page& page, left_side beside);
+    void open_page(menu_page& page, left_side beside);
+    void close_page();
+    void show_bar();
+    void return_act();
+
+    display& stage;
+    hud& status;
+    container layer;
+    status_panel spAtt;
+    return_block sp_menu;
+    button_strip page_buttons;
+
+    growth_page growth;
+    equipment_page equipment;
+    item_page items;
+    skill_page skills;
+    volume_page voice;
+    menu_page* current_page = nullptr;
+};
+
+} // namespace quillmoor

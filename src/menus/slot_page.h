@@ -1,0 +1,41 @@
+// A list page with a column of slots to the left of its list: what the equipment and skill pages have in common.
+#pragma once
+
+#include "menus/list_page.h"
+
+namespace quillmoor {
+
+class slot_page : public list_page {
+public:
+    void open() override;
+    void close() override;
+
+protected:
+    struct slot_style {
+        double column_x = 0;
+        double pitch = 0;
+        std::string_view frame;
+        std::string_view cover;
+    };
+
+    /// As low as a list can stand with its eighth row on the stage.
+    static constexpr double list_top = 40;
+    /// Below the DC counter.
+    static constexpr double detail_top = 70;
+
+    slot_page(const screen_kit& kit, const belongings& records, const layout& places, const slot_style& slots);
+
+    /// Shows a slot's frame with the entry's icon and name. Only one that has a name can be chosen.
+    void make_slot(std::size_t slot, const list_row& entry);
+
+    event<std::size_t> slot_chosen;
+    container column;
+
+private:
+    void mark_slot(container& socket, const rect& frame);
+
+    slot_style style;
+    shape mark;
+};
+
+} // namespace quillmoor
