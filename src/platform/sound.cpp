@@ -8,8 +8,7 @@ namespace quillmoor {
 
 std::filesystem::path sound_file(const std::filesystem::path& folder, std::string_view name) {
     std::filesystem::path file = folder / (std::string{name} + ".ogg");
-    // TEMPORARY: the sounds are not made yet.
-    if (!exists(file) && exists(folder / "tiger_sud.ogg")) {
+    if (!exists(file)) {
         throw asset_error(file);
     }
     return file;

@@ -1,6 +1,7 @@
 // quillmoor-bake turns the sources under assets/ into the files that the game loads.
 #include "bake/oven.h"
 #include "bake/pictures/picture_jobs.h"
+#include "bake/sounds/sound_jobs.h"
 #include "bake/text_jobs.h"
 
 #include <unistd.h>
@@ -15,6 +16,7 @@ namespace {
 std::vector<job> all_jobs(const std::filesystem::path& project) {
     std::vector<job> jobs = picture_jobs(project / "assets/art");
     std::ranges::move(text_jobs(project / "assets/lang", project / "src"), std::back_inserter(jobs));
+    std::ranges::move(sound_jobs(project / "assets/sound"), std::back_inserter(jobs));
     return jobs;
 }
 
