@@ -1,6 +1,5 @@
 #include "park/prize_box.h"
 
-#include "core/numbers.h"
 #include "park/race_pictures.h"
 #include "platform/display/text_field.h"
 #include "ui/record_views.h"
@@ -50,8 +49,7 @@ void prize_box::make_medal(std::string_view medal, point at, bool predicted_righ
 
 void prize_box::fill_line(container& line, std::size_t index) {
     const dragon_equ& piece = pieces.at(index);
-    line.make<text_field>({5, 0}, stage, star_format(piece.star), text_frame{.width = 300},
-                          strings.part_name(piece.sortt) + " " + decimal(piece.star) + "★   L1 +1");
+    line.make<text_field>({5, 0}, stage, star_format(piece.star), text_frame{.width = 300}, gain_text(piece, strings));
 }
 
 void prize_box::move_prize() {
