@@ -1,6 +1,7 @@
 #include "park/lottery_board.h"
 
 #include "core/numbers.h"
+#include "platform/display/shape.h"
 #include "ui/record_views.h"
 
 #include <string>
@@ -39,6 +40,10 @@ cell_face face_of(const Stack& stack) {
 } // namespace
 
 lottery_board::lottery_board(const screen_kit& kit, inventory& belongings) : screen_kit(kit), owned(belongings) {
+    // Keeps the fairground from glittering between the cells.
+    auto& backing = layer.make<shape>({0, 0});
+    backing.fill({0, 0, stage_area.width, 438}, 0xC9963F);
+    backing.fill({0, 0, stage_area.width, 436}, 0x2A1030);
     for (std::size_t cell = 0; cell < poke_cells; ++cell) {
         layer.attach(cells.at(cell), place_of(cell));
         cells.at(cell).tapped.add([this, cell] { draw_poke_1(cell); });

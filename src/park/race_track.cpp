@@ -110,7 +110,7 @@ void race_track::give_prize() {
 
     result.build(bet.medals, run->finishers(), std::move(won));
     layer.attach(result);
-    layer.attach(ok_mc, {664, 420});
+    layer.attach(ok_mc, {610, 420});
 }
 
 void race_track::leave() {
