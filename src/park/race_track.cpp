@@ -108,6 +108,8 @@ void race_track::give_prize() {
     owned.equ.insert(owned.equ.end(), won.begin(), won.end());
     saves.save_act();
 
+    // A corner of the banner would stick out from under a short box.
+    game_set_mc.detach();
     result.build(bet.medals, run->finishers(), std::move(won));
     layer.attach(result);
     layer.attach(ok_mc, {610, 420});
