@@ -231,7 +231,7 @@ void battle_screen::wound(side who, double amount) {
 void battle_screen::tell_of_flight(std::string_view box_picture, const std::string& words) {
     auto& box = sp_battle.make<message_box>({}, stage, box_picture);
     box.position = stage_area.centre() - point{box.width(), box.height()} * 0.5;
-    box.say(words);
+    box.proclaim(words);
     box.show_continue_mark();
 }
 
