@@ -6,7 +6,7 @@ namespace quillmoor {
 
 namespace {
 
-constexpr point list_place{170, 90};
+constexpr point list_place{170, 94};
 constexpr point detail_place = list_place + point{item_list_style.width + 10, 0};
 
 } // namespace
@@ -27,9 +27,7 @@ void battle_item_list::open() {
     page.clear();
     list.build(item);
     page.attach(list, list_place);
-    // CANCEL keeps one place, beside where USE will come.
-    page.attach(cancel_mc2,
-                detail_place + point{item_detail_mc.width() - cancel_mc2.width(), item_detail_mc.height() + 5});
+    page.attach(cancel_mc2, detail_place);
     layer.attach(page);
 }
 
@@ -37,7 +35,9 @@ void battle_item_list::choose_battleitem(std::size_t index) {
     item_c = index;
     item_detail_mc.say(item.at(item_c).dsc);
     page.attach(item_detail_mc, detail_place);
-    page.attach(use_mc, detail_place + point{0, item_detail_mc.height() + 5});
+    const point below = detail_place + point{0, item_detail_mc.height() + 5};
+    page.attach(use_mc, below);
+    page.attach(cancel_mc2, below + point{item_detail_mc.width() - cancel_mc2.width(), 0});
 }
 
 void battle_item_list::battleitem_use() {

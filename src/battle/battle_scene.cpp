@@ -127,13 +127,15 @@ void battle_scene::show_icons(const battle_state& battle) {
     make_row(battle.dragon_ailments, {10, 95}, icon_pitch);
     make_row(battle.enemy_ailments, {740, 95}, -icon_pitch);
 
-    point place{5, 250};
+    // With every buff at once, the column closes up so as not to run off the stage.
+    const bool crowded = battle.buffs.size() == buff_icons.size();
+    point place = crowded ? point{5, 206} : point{5, 250};
     for (const buff_looks& buff : buff_icons) {
         if (const auto found = battle.buffs.find(buff.kind); found != battle.buffs.end()) {
             icons.make<picture>(place, stage, buff.icon);
             icons.make<text_field>(place + point{icon_pitch, 0}, stage, textfo_red, text_frame{},
                                    "+ " + decimal(found->second) + std::string{buff.unit});
-            place.y += icon_pitch;
+            place.y += crowded ? 45 : icon_pitch;
         }
     }
 }

@@ -13,8 +13,8 @@ struct defence_looks {
 };
 
 defence_looks looks_of(defence chosen) {
-    constexpr point before_the_dragon{250, 170};
-    constexpr point around_the_dragon{70, 170};
+    constexpr point before_the_dragon{310, 160};
+    constexpr point around_the_dragon{90, 140};
     switch (chosen) {
     case defence::guard:
         return {.name = "shield_pic0", .place = before_the_dragon};

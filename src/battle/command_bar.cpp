@@ -53,8 +53,8 @@ void command_bar::offer_attacks() {
         show_help("battle_intro_pic1");
         // The German picture leaves its footer to a text from the language file.
         if (lang.code == "de") {
-            constexpr text_frame footer{.width = 670, .align = text_align::centre};
-            help.make<text_field>({0, 135}, stage, textfo24, footer, strings.newbie34);
+            help.make<text_field>({0, 138}, stage, text_format{.size = 21, .colour = 0xFFB43C},
+                                  text_frame{.width = 670, .align = text_align::centre}, strings.newbie34);
         }
     }
 }

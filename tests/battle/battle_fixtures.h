@@ -22,13 +22,12 @@ struct duel {
     }
 
     dragon_state dragon;
-    battle_state battle{
-        {.stat = {.maxhp = 100, .maxmp = 100, .str = 10, .intt = 10, .vit = 10, .dex = 10, .spd = 10},
-         .nowhp = {.a = 100},
-         .nowmp = 100,
-         .careerpic = 2,
-         .rates = {}},
-        dragon.skills};
+    battle_state battle{{.stat = {.maxhp = 100, .maxmp = 100, .str = 10, .intt = 10, .vit = 10, .dex = 10, .spd = 10},
+                         .nowhp = {.a = 100},
+                         .nowmp = 100,
+                         .careerpic = 2,
+                         .rates = {}},
+                        dragon.skills};
     enemy_state& foe = battle.foe;
     dice roll;
 };

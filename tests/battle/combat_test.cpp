@@ -169,10 +169,10 @@ TEST_F(combat, the_enemys_boldest_attack_follows_its_mp_and_the_dragons_hp) {
     // With 300 HP, the dragon is within three blows of any stat above 20.
     dragon.nowhp.set(300);
     roll.hold(0.99);
-    for (const row& each : {row{army_pic, 0, 20, 20, special}, row{army_pic, 0, 20, 21, magic},
-                            row{army_pic, 0, 21, 21, normal}, row{2, 39, 20, 20, normal}, row{2, 40, 21, 20, magic},
-                            row{2, 99, 20, 20, magic}, row{2, 100, 20, 20, special}, row{2, 100, 21, 20, normal},
-                            row{2, 105, 21, 21, magic}}) {
+    for (const row& each :
+         {row{army_pic, 0, 20, 20, special}, row{army_pic, 0, 20, 21, magic}, row{army_pic, 0, 21, 21, normal},
+          row{2, 39, 20, 20, normal}, row{2, 40, 21, 20, magic}, row{2, 99, 20, 20, magic},
+          row{2, 100, 20, 20, special}, row{2, 100, 21, 20, normal}, row{2, 105, 21, 21, magic}}) {
         foe.careerpic = each.careerpic;
         foe.nowmp = each.mp;
         foe.stat.str = each.str;

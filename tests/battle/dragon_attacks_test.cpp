@@ -1,7 +1,6 @@
 #include "battle/battle_fixtures.h"
 #include "support/fight_at.h"
 
-
 namespace quillmoor {
 namespace {
 
