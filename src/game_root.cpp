@@ -102,6 +102,7 @@ void game_root::world_act() {
     connect_screens();
     world->status.show();
     world->map.open();
+    world->map.start_tutorial(world->menu.growth_button());
     world->recovery.start();
 
     platform.machine.activated.add(this, &game_root::handleActivate);

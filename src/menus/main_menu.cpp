@@ -9,16 +9,18 @@ main_menu::main_menu(const screen_kit& kit, const belongings& records, volume_st
       page_buttons(stage, "menu_in_pic"), growth(kit, records.dragon, records.purse), equipment(kit, records, spAtt),
       items(kit, records), skills(kit, records), voice(kit, volumes) {
     sp_menu.arrow.tapped.add(this, &main_menu::return_act);
-    add_page("menu_dragon_pic0", growth, left_side::status_panel);
+    menu_dragon_mc = &add_page("menu_dragon_pic0", growth, left_side::status_panel);
     add_page("menu_equip_pic0", equipment, left_side::status_panel);
     add_page("menu_item_pic0", items, left_side::nothing);
     add_page("menu_skills_pic0", skills, left_side::slots);
     add_page("symbol_note_pic0", voice, left_side::status_panel);
 }
 
-void main_menu::add_page(std::string_view button, menu_page& page, left_side beside) {
-    page_buttons.add(button).tapped.add([this, &page, beside] { open_page(page, beside); });
+picture& main_menu::add_page(std::string_view button, menu_page& page, left_side beside) {
+    picture& opener = page_buttons.add(button);
+    opener.tapped.add([this, &page, beside] { open_page(page, beside); });
     page.bar.arrow.tapped.add(this, &main_menu::show_bar);
+    return opener;
 }
 
 void main_menu::menu_in() {

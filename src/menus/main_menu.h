@@ -23,11 +23,14 @@ public:
     /// Takes down the menu and whatever page is open. Does nothing while it is closed.
     void close();
 
+    /// The tutorial ends on it.
+    display_object& growth_button() { return *menu_dragon_mc; }
+
 private:
     /// What stands at the left of a page, over the HP and MP bars.
     enum class left_side { status_panel, slots, nothing };
 
-    void add_page(std::string_view button, menu_page& page, left_side beside);
+    picture& add_page(std::string_view button, menu_page& page, left_side beside);
     void open_page(menu_page& page, left_side beside);
     void close_page();
     void show_bar();
@@ -39,6 +42,7 @@ private:
     status_panel spAtt;
     return_block sp_menu;
     button_strip page_buttons;
+    picture* menu_dragon_mc = nullptr;
 
     growth_page growth;
     equipment_page equipment;

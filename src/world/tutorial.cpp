@@ -90,12 +90,12 @@ void tutorial::first_trace() {
 // The overview has turned battles off, so it is the switch's cover that shows.
 void tutorial::trace_end() {
     constexpr double title_height = 40;
+    constexpr double clear_of_arrow = 305;
     message_box& box = hint(narrow_box, low_place, strings.newbie_1_txt);
     const point below_title = message_box::text_place + point{0, title_height};
-    const double width = box.width() - 2 * below_title.x;
-    box.text.set_frame({.width = width, .height = title_height});
+    box.text.set_frame({.width = box.width() - 2 * below_title.x, .height = title_height});
     box.make<text_field>(below_title, stage, textfo,
-                         text_frame{.width = width, .height = box.height() - below_title.y, .word_wrap = true},
+                         text_frame{.width = clear_of_arrow, .height = box.height() - below_title.y, .word_wrap = true},
                          strings.newbie_2_txt);
     point_with(arrow_right, {470, 430});
     await_tap(buttons.no_battle_btn_mc1, &tutorial::new_bie);
@@ -103,7 +103,7 @@ void tutorial::trace_end() {
 
 void tutorial::new_bie() {
     hint(narrow_box, low_place, strings.newbie13);
-    point_with(arrow_left, {150, 430});
+    point_with(arrow_left, {150, 450});
     await_tap(buttons.menu_mc, &tutorial::first_menu);
 }
 
@@ -123,7 +123,7 @@ void tutorial::pre_ready_end() {
 
 void tutorial::ready_end() {
     add_box(wide_box, beside_status_panel + point{0, 130}, strings.newbie16, textfo);
-    point_with(arrow_left, {210, 400});
+    point_with(arrow_left, {210, 435});
     await_tap(*menu_dragon_mc, &tutorial::end_new);
 }
 

@@ -127,7 +127,7 @@ void world_screen::start_battle(int point_number, difficulty chosen) {
     battle_ordered.raise(make_enemy(point_number, chosen, progress.gastat, roll));
 }
 
-void world_screen::send_to_shop() {
+void world_screen::send_to_shop() const {
     taking_over.raise();
     shop_asked.raise();
 }

@@ -65,7 +65,7 @@ private:
     void look_for_places();
     void enter(building house);
     void start_battle(int point_number, difficulty chosen);
-    void send_to_shop();
+    void send_to_shop() const;
 
     progress_state& progress;
     position_state& positions;

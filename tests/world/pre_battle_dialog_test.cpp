@@ -41,9 +41,11 @@ TEST(pre_battle_dialog, a_refill_costs_one_dp_and_buys_even_a_battle_dearer_than
     EXPECT_EQ(game.saved().purse.devilpower_num.value(), 0);
 }
 
-TEST(pre_battle_dialog, a_refill_without_dp_changes_nothing) {
+TEST(pre_battle_dialog, a_refill_without_dp_leads_to_the_shop_and_costs_nothing) {
     auto game = arrive_at(40, with_ap_and_dp(1, 0));
-    EXPECT_FALSE(game.tap("attack_pic0").tap("fill_pic0").shows("ap_lack_pic0"));
+    EXPECT_TRUE(game.tap("attack_pic0").tap("fill_pic0").shows("shop_pic0"));
+    EXPECT_FALSE(game.tap("return_arrow_pic").shows("ap_lack_pic0"));
+    EXPECT_EQ(game.music(), "bg_sud");
     EXPECT_EQ(game.saved().purse.ap_num.value(), 1);
     EXPECT_EQ(game.saved().purse.devilpower_num.value(), 0);
 }
