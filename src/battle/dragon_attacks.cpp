@@ -131,11 +131,11 @@ dragon_attacks::flip_book::flip_book(display& root, game_time period, int frame_
     pages.ticked.add(this, &flip_book::turn_page);
 }
 
-void dragon_attacks::flip_book::play(container& layer, point at, std::string_view stem) {
+void dragon_attacks::flip_book::play(container& battle_layer, point at, std::string_view stem) {
     name = stem;
     frame = 0;
     show(name + "0");
-    layer.attach(*this, at);
+    battle_layer.attach(*this, at);
     pages.start();
 }
 

@@ -29,7 +29,7 @@ private:
     public:
         flip_book(display& root, game_time period, int frame_count);
 
-        void play(container& layer, point at, std::string_view stem);
+        void play(container& battle_layer, point at, std::string_view stem);
         void stop();
 
     private:
