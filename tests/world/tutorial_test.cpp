@@ -1,5 +1,6 @@
 #include "core/languages.h"
 #include "support/arrive_at.h"
+#include "support/tutorial_hints.h"
 
 #include <set>
 
@@ -9,26 +10,8 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
-constexpr std::string_view arrow_right = "red_arrow_pic0";
-constexpr std::string_view arrow_left = "red_arrow_pic1";
-constexpr std::string_view arrow_up = "red_arrow_pic2";
 /// The fifteen steps but the one that only waits.
 constexpr int touches_needed = 14;
-
-bool shows_a_hint(const test_game& game) {
-    return game.shows(arrow_right) || game.shows(arrow_left) || game.shows(arrow_up);
-}
-
-/// Taps what the arrow points at; an arrow at a counter asks only for a touch and a moment to read.
-void follow_hint(test_game& game) {
-    if (game.shows(arrow_right)) {
-        game.tap(game.place_of(arrow_right) + point{100, 0});
-    } else if (game.shows(arrow_left)) {
-        game.tap(game.place_of(arrow_left) - point{100, 0});
-    } else {
-        game.tap(stage_area.centre()).wait(1500ms);
-    }
-}
 
 void expect_tutorial_done(test_game& game) {
     EXPECT_FALSE(shows_a_hint(game));
