@@ -179,12 +179,7 @@ const picture_asset& picture_library::find(std::string_view name) {
     if (const auto found = loaded.find(name); found != loaded.end()) {
         return found->second;
     }
-    std::filesystem::path file = folder / (std::string{name} + ".pic");
-    // TEMPORARY: labelled boxes stand in for pictures that are not drawn yet.
-    if (const auto stand_in = folder / "../../stand-ins" / file.filename(); !exists(file) && exists(stand_in)) {
-        file = stand_in;
-    }
-    return loaded.try_emplace(std::string{name}, file).first->second;
+    return loaded.try_emplace(std::string{name}, folder / (std::string{name} + ".pic")).first->second;
 }
 
 } // namespace quillmoor
