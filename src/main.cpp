@@ -25,7 +25,7 @@ void play() {
     typesetter type{fonts};
     display stage{loop, pictures, type};
     game_window window{"Quillmoor", stage, machine, fonts};
-    mixer_speaker audio{assets / "sounds"};
+    mixer_speaker audio{assets / "sounds", loop, machine};
     dice roll{std::random_device{}()};
     local_billing billing{loop, store};
 
@@ -33,7 +33,6 @@ void play() {
     loop.advance({});
     window.draw();
     window.set_icon(snapshot(pictures.find("app_icon"), 1, fonts));
-    audio.open();
     window.run();
 }
 

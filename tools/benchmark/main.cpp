@@ -1,5 +1,7 @@
 // Measures the game against its budgets, at 800 x 480 and without a graphics card. It needs an X display, and a machine
-// that is doing nothing else: xvfb-run build/quillmoor-benchmark
+// that is doing nothing else:
+//
+//     xvfb-run --server-args="-screen 0 1280x800x24 -noreset" build/quillmoor-benchmark
 #include "benchmark/report.h"
 
 #include <cstdlib>

@@ -64,6 +64,7 @@ public:
     rect extent;
     std::vector<picture_layer> layers;
 
+    bool is_loop() const { return loops; }
     /// How far through its motion the picture is, 0..1, this long after it was attached.
     double phase_at(game_time age) const;
     transform motion_of(const picture_layer& layer, double phase) const;

@@ -24,6 +24,8 @@ struct placement {
     placement within(const transform& inner) const { return {to_stage * inner, clip}; }
     placement clipped_to(const rect& local) const { return {to_stage, clip.common(to_stage.apply(local))}; }
     bool shows(const rect& local) const { return clip.meets(to_stage.apply(local)); }
+
+    friend bool operator==(const placement&, const placement&) = default;
 };
 
 constexpr placement unclipped{.clip = {-1e9, -1e9, 2e9, 2e9}};
@@ -31,6 +33,11 @@ constexpr placement unclipped{.clip = {-1e9, -1e9, 2e9, 2e9}};
 struct posed_picture {
     const picture_asset* asset = nullptr;
     double phase = 0;
+
+    /// A loop going round is no change of pose; a clip that plays once is.
+    friend bool operator==(const posed_picture& a, const posed_picture& b) {
+        return a.asset == b.asset && (a.asset->is_loop() || a.phase == b.phase);
+    }
 };
 
 struct scene_item {
@@ -38,6 +45,8 @@ struct scene_item {
     /// What layout and taps go by, before `place` is applied.
     rect box;
     placement place;
+
+    friend bool operator==(const scene_item&, const scene_item&) = default;
 };
 
 using scene = std::vector<scene_item>;

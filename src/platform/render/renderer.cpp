@@ -1,11 +1,6 @@
 #include "platform/render/renderer.h"
 
-#include "platform/asset_error.h"
-
-#include <webp/decode.h>
-
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -32,31 +27,12 @@ rect rounded_outwards(const rect& box) {
     return {corner.x, corner.y, std::ceil(box.right()) - corner.x, std::ceil(box.bottom()) - corner.y};
 }
 
-image decode(const picture_asset& asset, const picture_tile& tile, bool opaque, double scale) {
+image blank_for(const picture_tile& tile, bool opaque, double scale) {
     const rect box = scaled_to_pixels(tile.box, scale);
-    image decoded(std::max(1, static_cast<int>(box.width)), std::max(1, static_cast<int>(box.height)));
-    decoded.offset = box.corner();
-    decoded.opaque = opaque;
-
-    const std::vector<std::uint8_t> webp = asset.read(tile.data);
-    WebPDecoderConfig config;
-    if (WebPInitDecoderConfig(&config) == 0 ||
-        WebPGetFeatures(webp.data(), webp.size(), &config.input) != VP8_STATUS_OK) {
-        throw asset_error(asset.file);
-    }
-    config.options.use_scaling =
-        static_cast<int>(config.input.width != decoded.width || config.input.height != decoded.height);
-    config.options.scaled_width = decoded.width;
-    config.options.scaled_height = decoded.height;
-    config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
-    config.output.is_external_memory = 1;
-    config.output.u.RGBA = {.rgba = reinterpret_cast<std::uint8_t*>(decoded.pixels.data()),
-                            .stride = decoded.width * static_cast<int>(sizeof(pixel)),
-                            .size = decoded.pixels.size() * sizeof(pixel)};
-    if (WebPDecode(webp.data(), webp.size(), &config) != VP8_STATUS_OK) {
-        throw asset_error(asset.file);
-    }
-    return decoded;
+    image blank(std::max(1, static_cast<int>(box.width)), std::max(1, static_cast<int>(box.height)));
+    blank.offset = box.corner();
+    blank.opaque = opaque;
+    return blank;
 }
 
 } // namespace
@@ -79,6 +55,7 @@ draw_list renderer::compose(const scene& items, const viewport& output) {
         std::visit([&](const auto& content) { add(steps, item, content); }, item.content);
     }
     if (std::exchange(cache_grew, false)) {
+        decode_all(std::exchange(undecoded, {}));
         drop_unused();
     }
     return steps;
@@ -99,7 +76,9 @@ void renderer::add(draw_list& steps, const scene_item& item, const posed_picture
             }
             cached_image& cached = cache[&tile];
             if (!cached.pixels) {
-                cached.pixels = std::make_shared<image>(decode(asset, tile, layer.opaque, view.scale));
+                const auto blank = std::make_shared<image>(blank_for(tile, layer.opaque, view.scale));
+                undecoded.push_back({&asset, &tile, blank.get()});
+                cached.pixels = blank;
                 cache_grew = true;
             }
             // A slow sway must glide between pixels; all else is sharper, and quicker, on whole ones.

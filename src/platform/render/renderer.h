@@ -5,6 +5,7 @@
 #include "platform/display/scene.h"
 #include "platform/render/image.h"
 #include "platform/render/text_painter.h"
+#include "platform/render/tile_decoder.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,7 @@ private:
     viewport view;
     /// By the address of the tile or the text.
     std::unordered_map<const void*, cached_image> cache;
+    std::vector<tile_order> undecoded;
     bool cache_grew = false;
     std::uint64_t frame_number = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/sdl/handles.h"
 #include "platform/sdl/presenter.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ public:
     void run();
 
 private:
+    void rest_until(std::chrono::steady_clock::time_point next_tick, bool just_touched) const;
     void handle(const SDL_Event& input);
     void handle_window(const SDL_WindowEvent& change);
     void handle_mouse(const SDL_Event& input);
@@ -38,6 +40,9 @@ private:
     sdl_subsystem video;
     sdl_handle<SDL_Window, SDL_DestroyWindow> window;
     std::unique_ptr<presenter> output;
+    scene shown_scene;
+    /// Nothing moved in the last frame but loops.
+    bool calm = false;
 
     // Whichever of these is down is the pointer, and all others are ignored until it lifts.
     bool mouse_down = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quillmoor {
 
@@ -14,23 +15,43 @@ constexpr int buffer_samples = 2048;
 
 } // namespace
 
-mixer_speaker::~mixer_speaker() {
-    if (audible) {
+mixer_speaker::mixer_speaker(std::filesystem::path sound_folder, event_loop& loop, const device& app)
+    : folder(std::move(sound_folder)), machine(app), upkeep(loop, 400ms) {
+    upkeep.ticked.add(this, &mixer_speaker::tend);
+    upkeep.start();
+}
+
+void mixer_speaker::open() {
+    if (!subsystem) {
+        subsystem.emplace(SDL_INIT_AUDIO);
+        audible = *subsystem && Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, 2, buffer_samples, nullptr, 0) == 0;
+    }
+}
+
+void mixer_speaker::close() {
+    if (std::exchange(audible, false)) {
         music.reset();
         effects.clear();
         Mix_CloseAudio();
         Mix_Quit();
     }
+    subsystem.reset();
 }
 
-void mixer_speaker::open() {
-    subsystem.emplace(SDL_INIT_AUDIO);
-    audible = *subsystem && Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, 2, buffer_samples, nullptr, 0) == 0;
+/// Finding the audio device takes a while, so it is done while the logo stands still. In the background it is let go
+/// once all has fallen silent, or it would keep the processor awake; but SDL's recorder would lose its file that way.
+void mixer_speaker::tend() {
+    if (machine.active()) {
+        open();
+    } else if (audible && !music && Mix_Playing(-1) == 0 && std::string_view{SDL_GetCurrentAudioDriver()} != "disk") {
+        close();
+    }
 }
 
 speaker::playback mixer_speaker::play(std::string_view name, double volume, bool loop) {
     const std::filesystem::path file = sound_file(folder, name);
     ++latest;
+    open();
     if (audible) {
         const auto level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
         if (loop) {

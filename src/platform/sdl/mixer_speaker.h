@@ -2,6 +2,8 @@
 // device, everything is played in silence.
 #pragma once
 
+#include "platform/device.h"
+#include "platform/event_loop.h"
 #include "platform/sdl/handles.h"
 #include "platform/sound.h"
 
@@ -17,22 +19,25 @@ namespace quillmoor {
 
 class mixer_speaker : public speaker {
 public:
-    explicit mixer_speaker(std::filesystem::path sound_folder) : folder(std::move(sound_folder)) {}
+    mixer_speaker(std::filesystem::path sound_folder, event_loop& loop, const device& app);
     mixer_speaker(const mixer_speaker&) = delete;
     mixer_speaker& operator=(const mixer_speaker&) = delete;
-    ~mixer_speaker() override;
-
-    /// Finding the audio device takes a while, so the first picture need not wait for it.
-    void open();
+    ~mixer_speaker() override { close(); }
 
     playback play(std::string_view name, double volume, bool loop) override;
     void stop(playback playing) override;
 
 private:
+    void open();
+    void close();
+    void tend();
     void start_loop(const std::filesystem::path& file, int volume);
     void start_effect(const std::filesystem::path& file, int volume);
 
     std::filesystem::path folder;
+    const device& machine;
+    timer upkeep;
+    /// Present while the audio device is wanted, whether or not there is one.
     std::optional<sdl_subsystem> subsystem;
     bool audible = false;
     playback latest = 0;
