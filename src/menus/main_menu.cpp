@@ -24,6 +24,9 @@ picture& main_menu::add_page(std::string_view button, menu_page& page, left_side
 }
 
 void main_menu::menu_in() {
+    // Just above the map, which can still be dragged through it.
+    veil.touchable = false;
+    stage.attach_at_depth(veil, 1);
     stage.attach(layer);
     show_bar();
 }
@@ -63,6 +66,7 @@ void main_menu::close() {
     if (layer.attached()) {
         close_page();
         layer.detach();
+        veil.detach();
         status.show_hp_bar_only(false);
         closed.raise();
     }

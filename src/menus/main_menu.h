@@ -38,6 +38,8 @@ private:
 
     display& stage;
     hud& status;
+    /// Dims the map, whose names would otherwise show between the panels.
+    picture veil{stage, "menu_veil_pic0"};
     container layer;
     status_panel spAtt;
     return_block sp_menu;

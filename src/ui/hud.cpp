@@ -32,6 +32,8 @@ hud::hud(display& root, autosave& saving, dragon_state& player, const purse_stat
 }
 
 void hud::show() {
+    haze.touchable = false;
+    stage.attach(haze);
     stage.attach(counters);
     raise_bars();
     show_ap();

@@ -50,6 +50,8 @@ private:
     dragon_state& dragon;
     const purse_state& purse;
 
+    /// Keeps the counters readable over whatever city names scroll beneath them.
+    picture haze{stage, "hud_haze_pic0"};
     container counters;
     container ap_and_dp;
     container coins;
