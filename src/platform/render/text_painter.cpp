@@ -13,8 +13,9 @@ constexpr double outline_ems = 0.05;
 constexpr std::size_t most_glyphs_kept = 600;
 
 pixel outline_colour(rgb text) {
-    const bool is_dark = std::max({text >> 16U, text >> 8U & 0xFFU, text & 0xFFU}) < 0x40;
-    return is_dark ? 0xFFFFF8E8 : 0xFF0D0A1A;
+    // By brightness as the eye has it: pure red and blue count as dark, and would be lost in a dark outline.
+    const double brightness = 0.3 * (text >> 16U) + 0.59 * (text >> 8U & 0xFFU) + 0.11 * (text & 0xFFU);
+    return brightness < 100 ? 0xFFFFF8E8 : 0xFF0D0A1A;
 }
 
 /// The glyph stamped at every place within `radius` of its own.
