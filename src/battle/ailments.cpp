@@ -6,7 +6,6 @@
 #include <cstddef>
 
 namespace quillmoor {
-
 namespace {
 
 struct ailment_rule {

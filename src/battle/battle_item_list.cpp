@@ -3,7 +3,6 @@
 #include "ui/record_views.h"
 
 namespace quillmoor {
-
 namespace {
 
 constexpr point list_place{170, 94};

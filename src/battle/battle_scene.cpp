@@ -6,10 +6,10 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace quillmoor {
-
 namespace {
 
 struct army_unit {
@@ -34,14 +34,15 @@ struct ailment_looks {
     text_format damage;
 };
 
+constexpr std::array looks_by_ailment{
+    ailment_looks{.icon = "stat_poison_pic0", .damage = textfo_battle_green},
+    ailment_looks{.icon = "stat_burn_pic0", .damage = textfo_battle_org},
+    ailment_looks{.icon = "stat_blood_pic0", .damage = textfo_battle_red},
+    ailment_looks{.icon = "stat_icy_pic0", .damage = textfo_battle_blu},
+};
+
 const ailment_looks& looks_of(ailment kind) {
-    static constexpr std::array looks{
-        ailment_looks{.icon = "stat_poison_pic0", .damage = textfo_battle_green},
-        ailment_looks{.icon = "stat_burn_pic0", .damage = textfo_battle_org},
-        ailment_looks{.icon = "stat_blood_pic0", .damage = textfo_battle_red},
-        ailment_looks{.icon = "stat_icy_pic0", .damage = textfo_battle_blu},
-    };
-    return looks.at(static_cast<std::size_t>(kind));
+    return looks_by_ailment.at(static_cast<std::size_t>(kind));
 }
 
 struct buff_looks {
@@ -64,6 +65,7 @@ constexpr double icon_pitch = 50;
 
 void battle_scene::open(const enemy_state& foe, int dragon_kind) {
     stage.attach(sp_battle);
+    sp_battle.make<picture>({0, 0}, stage, "black_sp");
     sp_battle.make<picture>({0, 0}, stage, battle_background(world_point_at(foe.battle_city_num).gakind));
     sounds.play_effect(battle_start_sound);
 
@@ -84,16 +86,14 @@ void battle_scene::reveal(const enemy_state& foe) {
     opening_words.clear();
     dragon_name_mc.scale = 0.5;
     sp_battle.attach(dragon_name_mc, {30, 430});
+    status.raise_bars();
+    sp_battle.attach(enemy_bars, {530, 0});
+    show_enemy_vitals(foe);
     if (foe.careerpic == army_pic) {
         make_army();
     } else {
         sp_battle.make<picture>({770, 480}, stage, looks_of(foe.careerpic).battle_enemy_mc);
     }
-
-    // The bars come after the enemy, so that no tall monster or aircraft hides them.
-    status.raise_bars();
-    sp_battle.attach(enemy_bars, {530, 0});
-    show_enemy_vitals(foe);
     sp_battle.attach(icons);
 }
 
@@ -127,15 +127,15 @@ void battle_scene::show_icons(const battle_state& battle) {
     make_row(battle.dragon_ailments, {10, 95}, icon_pitch);
     make_row(battle.enemy_ailments, {740, 95}, -icon_pitch);
 
-    // With every buff at once, the column closes up so as not to run off the stage.
-    const bool crowded = battle.buffs.size() == buff_icons.size();
-    point place = crowded ? point{5, 206} : point{5, 250};
+    point place{5, 250};
     for (const buff_looks& buff : buff_icons) {
         if (const auto found = battle.buffs.find(buff.kind); found != battle.buffs.end()) {
+            // Red figures would be lost against a dark dragon without their plate.
+            icons.make<picture>(place, stage, "buff_plate_pic0");
             icons.make<picture>(place, stage, buff.icon);
             icons.make<text_field>(place + point{icon_pitch, 0}, stage, textfo_red, text_frame{},
                                    "+ " + decimal(found->second) + std::string{buff.unit});
-            place.y += crowded ? 45 : icon_pitch;
+            place.y += icon_pitch;
         }
     }
 }

@@ -6,8 +6,6 @@
 #include "ui/screen_kit.h"
 #include "ui/vital_bar.h"
 
-#include <string>
-
 namespace quillmoor {
 
 class battle_scene : screen_kit {

@@ -4,7 +4,6 @@
 #include "ui/boxes.h"
 
 namespace quillmoor {
-
 namespace {
 
 struct defence_looks {
@@ -14,7 +13,7 @@ struct defence_looks {
 
 defence_looks looks_of(defence chosen) {
     constexpr point before_the_dragon{310, 160};
-    constexpr point around_the_dragon{90, 140};
+    constexpr point around_the_dragon{100, 140};
     switch (chosen) {
     case defence::guard:
         return {.name = "shield_pic0", .place = before_the_dragon};
@@ -89,7 +88,7 @@ void battle_screen::atk_acount(attack made) {
         banner.play_enemy(looks_of(battle->foe.careerpic).battle_enemy_effect_mc);
         banner.ended.once(this, &battle_screen::brace_for_rebound);
     } else {
-        hit_or_miss(dragon_hits(made, dragon, *battle, roll));
+        miss_acount(dragon_hits(made, dragon, *battle, roll));
     }
 }
 
@@ -153,7 +152,7 @@ void battle_screen::resolve_enemy_attack(attack made) {
         banner.play_dragon(dragon_figure(dragon.dragon_kind));
         banner.ended.once(this, &battle_screen::rebound);
     } else {
-        hit_or_miss(enemy_hits(made, dragon, *battle, roll));
+        miss_acount(enemy_hits(made, dragon, *battle, roll));
     }
 }
 
@@ -165,7 +164,7 @@ void battle_screen::begin_turn(side who) {
     scene.show_icons(*battle);
 }
 
-void battle_screen::hit_or_miss(bool hits) {
+void battle_screen::miss_acount(bool hits) {
     const side defender = opponent(attacker);
     if (hits) {
         scene.show_damage(defender, damage);
@@ -232,7 +231,6 @@ void battle_screen::tell_of_flight(std::string_view box_picture, const std::stri
     auto& box = sp_battle.make<message_box>({}, stage, box_picture);
     box.position = stage_area.centre() - point{box.width(), box.height()} * 0.5;
     box.proclaim(words);
-    box.show_continue_mark();
 }
 
 void battle_screen::battle_win() {

@@ -55,7 +55,8 @@ private:
 
     // How either turn goes on.
     void begin_turn(side who);
-    void hit_or_miss(bool hits);
+    void miss_acount(bool hits);
+    /// A special that was turned back falls on the side that made it.
     void rebound();
     void secend_damage_step();
     void hand_over();

@@ -6,7 +6,6 @@
 #include <optional>
 
 namespace quillmoor {
-
 namespace {
 
 ailment_rates dragon_rates(const skill_effects& skills) {

@@ -1,15 +1,15 @@
 #include "battle/chest_scene.h"
 
 #include "core/numbers.h"
+#include "ui/boxes.h"
 #include "ui/record_views.h"
 
 namespace quillmoor {
 namespace {
 
-constexpr point box_place{125, 310};
-/// The middle of the chest, and then of what was in it.
-constexpr point prize_place{400, 160};
-constexpr double prize_size = 100;
+constexpr point chest_centre{400, 160};
+/// The square at the top left of the box that the prize's icon fills.
+constexpr rect prize_area{20, 20, 88, 88};
 
 reward_line line_of(const dragon_skills& card) {
     return {.icon = icon_of(card.sortt), .text = card.namee};
@@ -51,24 +51,31 @@ void chest_scene::open_chest_00() {
 
 void chest_scene::open_act_01() {
     set_backdrop();
-    layer.make<picture>(prize_place, stage, "reward_rays_pic0");
-    layer.attach(chest_mc, prize_place - chest_mc.box().centre());
-    layer.attach(message_box_win_mc, box_place);
-    message_box_win_mc.proclaim(strings.magic_recover);
+    layer.make<picture>(chest_centre, stage, "reward_rays_pic0");
+    layer.attach(chest_mc, chest_centre - chest_mc.box().centre());
+    layer.make<message_box>({125, 310}, stage, "message_box_win_pic0").proclaim(strings.magic_recover);
 }
 
 void chest_scene::open_chest_02() {
-    chest_mc.detach();
-    message_box_win_mc.detach();
-    const reward_line line =
-        std::visit([](const auto& reward) { return line_of(reward); }, open_chest(progress, purse, owned, known));
+    const chest_reward reward = open_chest(progress, purse, owned, known);
     status.text_forrmat_set();
-
-    auto& prize = layer.make<picture>({}, stage, line.icon);
-    prize.scale = prize_size / prize.height();
-    prize.position = prize_place - prize.box().centre() * prize.scale;
-    layer.make<reward_box>(box_place, stage, "message_box_win_pic0", std::vector{line});
+    show_prize(std::visit([](const auto& prize) { return line_of(prize); }, reward));
     stage.pressed.once(this, &chest_scene::open_chest_03);
+}
+
+void chest_scene::show_prize(const reward_line& line) {
+    set_backdrop();
+    layer.make<picture>(stage_area.centre(), stage, "reward_rays_pic0").scale = 2;
+    auto& box = layer.make<message_box>({125, 165}, stage, "message_box_win_pic0");
+    box.make<picture>(prize_area.centre(), stage, "reward_rays_pic0").scale = 0.32;
+    auto& win_message_pic = box.make<picture>({prize_area.x, prize_area.y}, stage, line.icon);
+    win_message_pic.scale = prize_area.height / win_message_pic.height();
+
+    const double text_x = prize_area.right() + 24;
+    box.text.set_frame({.width = box.width() - text_x - 20});
+    box.say(line.text);
+    box.text.position = {text_x, prize_area.centre().y - box.text.text_height() / 2};
+    box.show_continue_mark();
 }
 
 void chest_scene::open_chest_03() {

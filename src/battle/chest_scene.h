@@ -3,12 +3,11 @@
 
 #include "battle/milestones.h"
 #include "battle/reward_box.h"
-#include "ui/boxes.h"
 #include "ui/screen_kit.h"
 
 namespace quillmoor {
 
-class chest_scene : private screen_kit {
+class chest_scene : screen_kit {
 public:
     chest_scene(const screen_kit& kit, progress_state& advance, purse_state& currencies, inventory& belongings,
                 const catalogue& lists);
@@ -25,6 +24,7 @@ private:
 
     /// Empties the scene down to the war map.
     void set_backdrop();
+    void show_prize(const reward_line& line);
 
     progress_state& progress;
     purse_state& purse;
@@ -33,7 +33,6 @@ private:
 
     container layer;
     picture chest_mc{stage, "chest_pic0"};
-    message_box message_box_win_mc{stage, "message_box_win_pic0"};
     timer mcTimer20{loop, 2s};
     timer mcTimer05{loop, 500ms};
 };

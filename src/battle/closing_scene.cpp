@@ -9,25 +9,24 @@ closing_scene::closing_scene(const screen_kit& kit, progress_state& advance) : s
 void closing_scene::open() {
     stage.attach(sp_devil);
     sp_devil.make<picture>({0, 0}, stage, "black_sp");
-    pause.once(this, &closing_scene::devilapp_act1);
+    mcTimer20.once(this, &closing_scene::devilapp_act1);
 }
 
 void closing_scene::devilapp_act1() {
-    sp_devil.attach(message_box_win_mc, {125, 165});
-    message_box_win_mc.proclaim("??");
-    pause.once(this, &closing_scene::devilapp_act2);
+    stranger.murmur(sp_devil, {125, 165});
+    mcTimer20.once(this, &closing_scene::devilapp_act2);
 }
 
 void closing_scene::devilapp_act2() {
-    message_box_win_mc.proclaim("??\n????");
-    pause.once(this, &closing_scene::devilapp_act3);
+    stranger.murmur_louder();
+    mcTimer20.once(this, &closing_scene::devilapp_act3);
 }
 
 void closing_scene::devilapp_act3() {
-    message_box_win_mc.detach();
+    stranger.detach();
     sp_devil.make<picture>({400, 170}, stage, "reward_rays_pic0").scale = 2;
     sp_devil.make<picture>({200, 10}, stage, "devilking_pic0");
-    pause.once(this, &closing_scene::devilapp_act4);
+    mcTimer20.once(this, &closing_scene::devilapp_act4);
 }
 
 void closing_scene::devilapp_act4() {

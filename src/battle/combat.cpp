@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace quillmoor {
-
 namespace {
 
 stats weakened(stats own, const ailments& suffering) {
@@ -88,7 +87,8 @@ bool can_afford(const dragon_state& dragon, attack_type type) {
 }
 
 bool claw_is_critical(const dragon_state& dragon, dice& roll) {
-    return roll.percent() >= 100 - dragon.skills.cri_rate;
+    const int crihit_judge = roll.percent();
+    return crihit_judge >= 100 - dragon.skills.cri_rate;
 }
 
 defence enemy_defence(const dragon_state& dragon, const enemy_state& foe, dice& roll) {
@@ -107,11 +107,10 @@ double dragon_damage(attack made, defence met_with, const dragon_state& dragon, 
                      dice& roll) {
     const stats attacker = dragon_stats(dragon, battle);
     const bool magical = is_magical(made.type, attacker);
-    const double multi =
-        roll.percent() <= (magical ? dragon.skills.matk_multi_rate : dragon.skills.atk_multi_rate) ? 2 : 1;
-    const double damage =
-        multi * (battle.damage_add() + make_damage(magical, made.critical, attacker, enemy_stats(battle), roll)) *
-        battle.dragon_ailments.damage_burn();
+    const int multi_rate = magical ? dragon.skills.matk_multi_rate : dragon.skills.atk_multi_rate;
+    const double atk_multi = roll.percent() <= multi_rate ? 2 : 1;
+    const double sampled = make_damage(magical, made.critical, attacker, enemy_stats(battle), roll);
+    const double damage = atk_multi * (battle.damage_add() + sampled) * battle.dragon_ailments.damage_burn();
     // A guarded claw is the one blow that is halved before it is rounded.
     const bool guarded_claw = made.type == attack_type::normal && met_with == defence::guard;
     return after_defence(guarded_claw ? damage : round_half_up(damage), made.type, met_with);
@@ -168,12 +167,10 @@ double enemy_damage(attack made, defence met_with, const dragon_state& dragon, c
     const stats attacker = enemy_stats(battle);
     // Whatever is struck in place is a bodily blow.
     const bool magical = is_magical(made.type, attacker) && flies(made.type, battle.foe);
-    const double multi =
-        roll.percent() <= (magical ? dragon.skills.mdef_multi_rate : dragon.skills.def_multi_rate) ? 0.25 : 1;
-    const double damage =
-        multi *
-        (make_damage(magical, made.critical, attacker, dragon_stats(dragon, battle), roll) - battle.damage_less()) *
-        battle.enemy_ailments.damage_burn();
+    const int multi_rate = magical ? dragon.skills.mdef_multi_rate : dragon.skills.def_multi_rate;
+    const double def_multi = roll.percent() <= multi_rate ? 0.25 : 1;
+    const double sampled = make_damage(magical, made.critical, attacker, dragon_stats(dragon, battle), roll);
+    const double damage = def_multi * (sampled - battle.damage_less()) * battle.enemy_ailments.damage_burn();
     return after_defence(round_half_up(damage), made.type, met_with);
 }
 
@@ -183,6 +180,7 @@ bool enemy_hits(attack made, const dragon_state& dragon, const battle_state& bat
     if (is_magical(made.type, attacker)) {
         return lands(miss_rate(attacker.dex, defender.dex), roll);
     }
+    // The dodge is rolled even against a critical blow, which it cannot avoid.
     const bool dodged = roll.percent() <= dragon.skills.dodge_rate;
     return made.critical || (!dodged && lands(miss_rate(attacker.spd, defender.spd), roll));
 }

@@ -3,7 +3,6 @@
 #include <array>
 
 namespace quillmoor {
-
 namespace {
 
 template <class Command>
@@ -51,10 +50,11 @@ void command_bar::offer_attacks() {
 
     if (first_time == tutorial_stage::battle_pending) {
         show_help("battle_intro_pic1");
-        // The German picture leaves its footer to a text from the language file.
+        // The German picture's footer quotes a message of the battle, and leaves its words to the language file.
         if (lang.code == "de") {
-            help.make<text_field>({0, 138}, stage, text_format{.size = 21, .colour = 0xFFB43C},
-                                  text_frame{.width = 670, .align = text_align::centre}, strings.newbie34);
+            help.make<text_field>({442, 138}, stage, text_format{.size = 21},
+                                  text_frame{.width = 220, .height = 28, .align = text_align::centre},
+                                  strings.newbie34);
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "battle/cut_in.h"
 
 namespace quillmoor {
-
 namespace {
 
 constexpr double banner_y = 150;

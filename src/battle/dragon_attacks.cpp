@@ -4,7 +4,6 @@
 #include <cstddef>
 
 namespace quillmoor {
-
 namespace {
 
 struct form_looks {

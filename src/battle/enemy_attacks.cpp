@@ -3,7 +3,6 @@
 #include "platform/display/overlap.h"
 
 namespace quillmoor {
-
 namespace {
 
 const attack_looks& pick(const enemy_looks& looks, attack_type type) {
@@ -28,9 +27,15 @@ void enemy_attacks::play(attack begun, const enemy_looks& looks) {
     layer.attach(hit_mc, flies ? point{800, 150} : point{230, 300});
     sounds.play_effect(made.critical ? crihit_sound : shown.hit.sound);
     if (flies) {
+        loop.ticked.once(this, &enemy_attacks::time_flight);
         loop.ticked.add(this, &enemy_attacks::move_hit_mc);
+    } else {
+        remove_battle_mc_timer.once(this, &enemy_attacks::remove_enemy_act_mc);
     }
-    timer& length = flies && made.type == attack_type::special ? remove_battle_mc_timer_de : remove_battle_mc_timer;
+}
+
+void enemy_attacks::time_flight() {
+    timer& length = made.type == attack_type::special ? remove_battle_mc_timer_de : remove_battle_mc_timer;
     length.once(this, &enemy_attacks::remove_enemy_act_mc);
 }
 

@@ -18,6 +18,8 @@ public:
     void play(attack begun, const enemy_looks& looks);
 
 private:
+    /// A projectile's time counts from its first move.
+    void time_flight();
     void move_hit_mc();
     void remove_enemy_act_mc();
 

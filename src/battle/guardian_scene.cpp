@@ -32,18 +32,17 @@ void guardian_scene::open(int level) {
 }
 
 void guardian_scene::city_defender_1() {
-    layer.attach(message_box_win_mc, box_place);
-    message_box_win_mc.proclaim("??");
+    stranger.murmur(layer, box_place);
     city_defender_timer.once(this, &guardian_scene::city_defender_2);
 }
 
 void guardian_scene::city_defender_2() {
-    message_box_win_mc.proclaim("??\n????");
+    stranger.murmur_louder();
     city_defender_timer.once(this, &guardian_scene::city_defender_3);
 }
 
 void guardian_scene::city_defender_3() {
-    message_box_win_mc.detach();
+    stranger.detach();
     layer.attach(defender, march_start);
     loop.ticked.add(this, &guardian_scene::move_defender);
 }
@@ -59,14 +58,13 @@ void guardian_scene::move_defender() {
 }
 
 void guardian_scene::city_defender_4() {
-    layer.attach(message_box_win_mc);
+    layer.attach(message_box_win_mc, box_place);
     message_box_win_mc.proclaim(strings.city_defender_coming);
     message_box_win_mc.show_continue_mark();
     stage.pressed.once(this, &guardian_scene::city_defender_end);
 }
 
 void guardian_scene::city_defender_end() {
-    message_box_win_mc.show_continue_mark(false);
     layer.clear();
     layer.detach();
     finished.raise();

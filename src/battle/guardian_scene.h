@@ -1,13 +1,14 @@
 // The warning that a level's cities have called their guardian: it is seen to cross the war map and enter one of them.
 #pragma once
 
+#include "battle/murmur_box.h"
 #include "core/progress.h"
 #include "ui/boxes.h"
 #include "ui/screen_kit.h"
 
 namespace quillmoor {
 
-class guardian_scene : private screen_kit {
+class guardian_scene : screen_kit {
 public:
     guardian_scene(const screen_kit& kit, progress_state& advance) : screen_kit(kit), progress(advance) {}
 
@@ -28,6 +29,7 @@ private:
 
     container layer;
     container defender;
+    murmur_box stranger{stage};
     message_box message_box_win_mc{stage, "message_box_win_pic0"};
     timer city_defender_timer{loop, 1500ms};
 };

@@ -9,7 +9,7 @@
 
 namespace quillmoor {
 
-class rating_prompt : private screen_kit {
+class rating_prompt : screen_kit {
 public:
     rating_prompt(const screen_kit& kit, progress_state& advance, purse_state& currencies, device& phone);
 

@@ -8,12 +8,12 @@ namespace {
 constexpr double line_height = 48;
 constexpr double text_indent = 58;
 constexpr point icon_centre{24, line_height / 2};
-constexpr text_frame line_frame{.width = 440};
+constexpr text_frame line_frame{.width = 470};
 
 } // namespace
 
-reward_box::reward_box(display& stage, std::string_view box_picture, const std::vector<reward_line>& lines)
-    : message_box(stage, box_picture) {
+reward_box::reward_box(display& stage, const std::vector<reward_line>& lines)
+    : message_box(stage, "message_box_win_pic1") {
     auto& block = make<container>({});
     auto& rays = block.make<container>({});
     point corner;
@@ -29,9 +29,7 @@ reward_box::reward_box(display& stage, std::string_view box_picture, const std::
         widest = std::max(widest, text_indent + words.text_width());
         corner.y += line_height;
     }
-    // A long line keeps to the left of the continue mark.
-    block.position = {std::min((width() - widest) / 2, width() - 42 - widest), (height() - corner.y) / 2};
-    show_continue_mark();
+    block.position = point{width() - widest, height() - corner.y} * 0.5;
 }
 
 } // namespace quillmoor

@@ -1,10 +1,9 @@
-// The box that lists what has just been gained, each line behind its icon, and waits for a touch.
+// The box that lists what a win has brought, each line behind its icon.
 #pragma once
 
 #include "ui/boxes.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quillmoor {
@@ -20,7 +19,7 @@ struct reward_line {
 class reward_box : public message_box {
 public:
     /// However many they are, the lines stand together in the middle of the box.
-    reward_box(display& stage, std::string_view box_picture, const std::vector<reward_line>& lines);
+    reward_box(display& stage, const std::vector<reward_line>& lines);
 };
 
 } // namespace quillmoor

@@ -58,7 +58,7 @@ void victory::show_result(const std::vector<reward_line>& lines) {
 
     result.make<picture>({0, 0}, stage, "victory_shade_pic0");
     auto& win_mc = result.make<picture>({150, 98}, stage, "winpic");
-    result.make<reward_box>({125, may_evolve ? 266.0 : 248.0}, stage, "message_box_win_pic1", lines);
+    result.make<reward_box>({125, may_evolve ? 266.0 : 248.0}, stage, lines);
     if (may_evolve) {
         // The hint takes the word's place, and the word moves up between the two sides' bars.
         result.make<picture>({125, 144}, stage, lang.picture("tempo_hint"));

@@ -9,7 +9,7 @@
 
 namespace quillmoor {
 
-class victory : private screen_kit {
+class victory : screen_kit {
 public:
     victory(const screen_kit& kit, dragon_state& player, purse_state& currencies, inventory& belongings,
             capture_states& captures, const catalogue& lists, world_screen& map, milestone_scenes& scenes);

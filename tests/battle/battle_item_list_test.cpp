@@ -60,6 +60,17 @@ TEST(battle_items, a_buff_replaces_the_last_of_its_kind_and_none_outlives_its_ba
     EXPECT_THAT(game.command(claw_button).wait(2500ms).texts(), Contains("32"));
 }
 
+TEST(battle_items, all_five_buffs_keep_their_places_and_their_figures_fit) {
+    fight_at game{edmonton, carrying({182, 181, 165, 122, 121})};
+    for (int turn = 0; turn < 5; ++turn) {
+        game.command(item_button).tap(row).tap("use_pic0");
+        game.command(guard_button);
+    }
+    EXPECT_EQ(game.box_of("damage_add_pic0").y, 250);
+    EXPECT_EQ(game.box_of("icy_against_pic0").y, 450);
+    EXPECT_THAT(game.misfits(), IsEmpty());
+}
+
 TEST(battle_items, a_long_list_drags_to_its_last_row_and_every_text_fits) {
     for (const language& each : languages) {
         const catalogue known{strings_in(each.code)};

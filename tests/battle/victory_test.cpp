@@ -93,6 +93,8 @@ TEST(chest_scene, the_devil_king_leaves_a_chest_that_pays_once_and_only_when_tap
 
     const point chest = game.place_of("chest_pic0");
     EXPECT_THAT(game.tap(chest).texts(), ElementsAre(" +1000"));
+    EXPECT_EQ(game.boxes_of("devilcoin_small_pic0").size(), 1);
+    EXPECT_LT(game.box_of("devilcoin_small_pic0").x, game.box_of("message_box_win_pic0").x + 30);
     EXPECT_EQ(game.saved().progress.backup3, 3);
     EXPECT_THAT(game.tap(chest).texts(), Contains("×1200"));
 }
@@ -103,7 +105,7 @@ TEST(guardian_scene, the_guardian_marches_into_its_city_and_is_announced_once) {
     fight_at game{city, state};
     EXPECT_TRUE(game.win().tap(anywhere).shows("city_small_pic6"));
     EXPECT_THAT(game.wait(1500ms).texts(), ElementsAre("??"));
-    EXPECT_THAT(game.tap(anywhere).wait(1500ms).texts(), ElementsAre("??\n????"));
+    EXPECT_THAT(game.tap(anywhere).wait(1500ms).texts(), ElementsAre("??", "????"));
     EXPECT_EQ(game.wait(1500ms + 52 * display_tick).box_of("dark_mage_pic1").right(), 270);
     EXPECT_FALSE(game.wait(display_tick).shows("dark_mage_pic1"));
     EXPECT_THAT(game.wait(1500ms).texts(), ElementsAre("be careful !City Guardian arrives"));

@@ -155,7 +155,7 @@ void player::attack(int point_number) {
 void player::fight() {
     int round = 0;
     const auto over = [&] {
-        return game.shows("winpic") || game.shows("check_triangle_pic0") || game.shows("menu_pic");
+        return game.shows("message_box_win_pic0") || game.shows("message_box_win_pic1") || game.shows("menu_pic");
     };
     persist("end a battle", over, [&] {
         look();
