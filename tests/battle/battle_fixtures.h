@@ -1,9 +1,12 @@
-// Draws of the dice for chosen rolls, and a plain enemy, for tests of the battle's rules.
+// For tests of the battle: a weak city, draws of the dice for chosen rolls, and a plain duel.
 #pragma once
 
 #include "battle/battle_state.h"
 
 namespace quillmoor {
+
+/// An army of 500 HP whose stats are all 8: a new dragon's claw does it 21 damage before its guard.
+inline constexpr int edmonton = 3;
 
 /// The draw that makes a roll come out as `wanted`.
 constexpr double face(int wanted, int sides = 100) {

@@ -1,3 +1,4 @@
+#include "battle/battle_fixtures.h"
 #include "core/fixtures.h"
 #include "support/fight_at.h"
 
@@ -8,7 +9,6 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr int edmonton = 3;
 constexpr std::string_view row = "item_num_pic";
 
 game_state carrying(std::initializer_list<int> numbers) {

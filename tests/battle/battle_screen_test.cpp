@@ -13,8 +13,6 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
-/// An army of 500 HP whose stats are all 8: a new dragon's claw does it 21 damage before its guard.
-constexpr int edmonton = 3;
 /// A polar bear, far too strong for a new dragon.
 constexpr int ice_wall = 93;
 /// A mage whose blows poison.

@@ -4,8 +4,6 @@
 namespace quillmoor {
 namespace {
 
-constexpr int edmonton = 3;
-
 game_state in_form(int dragon_kind) {
     game_state state = past_the_tutorial();
     state.dragon.dragon_kind = dragon_kind;
