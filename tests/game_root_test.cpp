@@ -1,4 +1,5 @@
-#include "support/test_game.h"
+#include "support/arrive_at.h"
+#include "ui/sound_board.h"
 
 namespace quillmoor {
 namespace {
@@ -70,6 +71,14 @@ TEST(lifecycle, the_background_is_silent_and_the_dragon_calls_a_minute_after_the
 
     game.app().machine.back_pressed.raise();
     EXPECT_TRUE(game.app().machine.quitting());
+}
+
+TEST(lifecycle, a_battle_that_begins_in_the_background_keeps_its_music_for_the_return) {
+    auto game = arrive_at(1);
+    game.luck(0.5).tap("attack_pic0").app().set_active(false);
+    EXPECT_EQ(game.wait(5s).music(), "");
+    game.app().set_active(true);
+    EXPECT_EQ(game.music(), battle_sound);
 }
 
 } // namespace

@@ -40,18 +40,20 @@ void sound_board::change_place(music_code code, std::string_view music) {
 
 void sound_board::play_music(std::string_view music) {
     bg_sc.stop();
-    if (!music.empty()) {
+    if (!music.empty() && !suspended) {
         bg_sc.loop(music, volumes.vocontrol_music);
     }
 }
 
 void sound_board::suspend() {
+    suspended = true;
     stop_music();
     stop_roar();
     stop_dragon_call();
 }
 
 void sound_board::resume() {
+    suspended = false;
     restart_music();
     start_dragon_call();
 }

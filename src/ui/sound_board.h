@@ -60,13 +60,15 @@ public:
     void start_dragon_call() { mcTimer60.start(); }
     void stop_dragon_call() { mcTimer60.stop(); }
 
-    /// For going to the background and coming back. An effect under way plays to its end.
+    /// For going to the background and coming back. An effect under way plays to its end. Timed scenes run on
+    /// meanwhile, but their music waits for the return.
     void suspend();
     void resume();
 
 private:
     const volume_state& volumes;
     music_code now_bg = music_code::none;
+    bool suspended = false;
     sound_channel bg_sc;
     sound_channel sp_sc;
     sound_channel short_sc;

@@ -3,6 +3,7 @@
 #include "core/fixtures.h"
 #include "core/numbers.h"
 #include "core/save_format.h"
+#include "ui/sound_board.h"
 #include "whole_game/sample_saves.h"
 #include "whole_game/way_home.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <ranges>
+#include <stdexcept>
 
 namespace quillmoor {
 
@@ -178,6 +180,10 @@ void monkey::go_to_background() {
     }
     game.app().set_active(false);
     wait();
+    // Only the main scene takes notice of the background.
+    if (!game.music().empty() && game.music() != open_sound) {
+        throw std::runtime_error("music plays in the background: " + game.music());
+    }
     game.app().set_active(true);
 }
 
