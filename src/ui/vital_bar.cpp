@@ -22,7 +22,7 @@ vital_bar::vital_bar(display& stage, vital kind)
     attach(fill, trough_place);
     fill_mask.position = trough_place;
     fill.mask = &fill_mask;
-    attach(figures, trough_place + point{0, 5});
+    attach(figures, trough_place + point{0, 8});
 }
 
 void vital_bar::fill_to(double value, double maximum) {
