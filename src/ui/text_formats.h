@@ -28,8 +28,8 @@ inline constexpr text_format textfo_battle_org{.size = 40, .colour = 0xCC3333, .
 inline constexpr text_format textfo_battle_red{.size = 40, .colour = 0xFF0000, .face = typeface::numerals};
 inline constexpr text_format textfo_battle_blu{.size = 40, .colour = 0x0099FF, .face = typeface::numerals};
 
-/// The race's countdown and its shadow.
+/// The race's countdown and its shadow, which lies over it.
 inline constexpr text_format textfo_race{.size = 108, .colour = 0x990000, .face = typeface::numerals};
-inline constexpr text_format textfo_race2{.size = 108, .colour = 0x000000, .face = typeface::numerals};
+inline constexpr text_format textfo_race2{.size = 108, .colour = 0x000000, .face = typeface::numerals, .hollow = true};
 
 } // namespace quillmoor

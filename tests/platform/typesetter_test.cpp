@@ -58,6 +58,15 @@ TEST(typesetter, shrinks_a_text_a_little_before_it_gives_up) {
     EXPECT_FALSE(set_square("1\n2", frame).fits);
 }
 
+TEST(typesetter, a_text_in_the_middle_stays_there_as_it_gains_lines) {
+    const text_frame frame{.width = 50, .height = 100, .word_wrap = true, .align = text_align::middle};
+    const point alone = set_square("a", frame).glyphs.front().pen;
+    const text_layout three = set_square("a\nb\nc", frame);
+    EXPECT_EQ(alone.x, 20);
+    EXPECT_NEAR(alone.y, 53, 2);
+    EXPECT_NEAR(three.glyphs.at(1).pen.y, alone.y, 1e-9);
+}
+
 TEST(typesetter, borrows_characters_from_other_fonts_and_owns_up_when_none_has_one) {
     bare_stage bare;
     const auto fits = [&](const std::string& text) { return bare.type.set({text, {}, {.width = 500}}).fits; };

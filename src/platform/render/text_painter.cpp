@@ -53,6 +53,18 @@ void stamp(image& target, const glyph_image& glyph, point pen, pixel colour) {
     }
 }
 
+/// What is left of the outline when the body is cut out of it.
+glyph_image hollowed(glyph_image outline, const glyph_image& body) {
+    const int margin = body.left - outline.left;
+    for (int y = 0; y < body.height; ++y) {
+        for (int x = 0; x < body.width; ++x) {
+            std::uint8_t& covered = outline.coverage[(y + margin) * outline.width + x + margin];
+            covered -= std::min(covered, body.coverage[y * body.width + x]);
+        }
+    }
+    return outline;
+}
+
 } // namespace
 
 image text_painter::paint(const text_layout& layout, double scale) {
@@ -71,6 +83,12 @@ image text_painter::paint(const text_layout& layout, double scale) {
 
     image painted(static_cast<int>(all.width), static_cast<int>(all.height));
     painted.offset = all.corner();
+    if (layout.format.hollow) {
+        for (const auto& [shape, pen] : stamps) {
+            stamp(painted, hollowed(shape->outline, shape->body), pen, solid_black | layout.format.colour);
+        }
+        return painted;
+    }
     for (const auto& [shape, pen] : stamps) {
         stamp(painted, shape->outline, pen, outline_colour(layout.format.colour));
     }

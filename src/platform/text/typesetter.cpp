@@ -86,7 +86,7 @@ double indent(const text_frame& frame, double line_width) {
     if (frame.align == text_align::left) {
         return 0;
     }
-    return (frame.width - line_width) / (frame.align == text_align::centre ? 2 : 1);
+    return (frame.width - line_width) / (frame.align == text_align::right ? 1 : 2);
 }
 
 } // namespace
@@ -135,6 +135,9 @@ text_layout typesetter::set(const text_request& request) {
     double baseline = lines.size() == 1
                           ? first_baseline * request.format.size - half_cap_height * (request.format.size - size)
                           : first_baseline * size;
+    if (frame.align == text_align::middle) {
+        baseline = (frame.height - layout.height) / 2 + first_baseline * size;
+    }
     for (const line& each : lines) {
         for (std::size_t i = each.first; i < each.last; ++i) {
             const double x = indent(frame, each.width * size) + (text[i].start - text[each.first].start) * size;

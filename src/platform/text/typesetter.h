@@ -18,11 +18,14 @@ struct text_format {
     double size = 30;
     rgb colour = 0xFFFFFF;
     typeface face = typeface::regular;
+    /// Only the letters' outline is drawn, in their colour, so that what lies beneath shows through them.
+    bool hollow = false;
 
     friend constexpr bool operator==(const text_format&, const text_format&) = default;
 };
 
-enum class text_align { left, centre, right };
+/// A text starts at the top of its frame, except in the `middle`, which is the centre both ways.
+enum class text_align { left, centre, right, middle };
 
 struct text_frame {
     double width = 100;
