@@ -113,7 +113,7 @@ void game_root::world_act() {
 void game_root::connect_screens() {
     // From the world.
     world->map.battle_ordered.add(&world->battle, &battle_screen::open);
-    world->map.taking_over.add(&world->town_shop, &shop::close);
+    world->map.taking_over.add(&world->town_shop, &shop::return_act_shop);
     world->map.shop_asked.add(&world->town_shop, &shop::gotoshop);
     world->map.temple_reached.add(&world->devil_temple, &temple::open);
     world->map.blacksmith_reached.add(&world->forge, &blacksmith::open);

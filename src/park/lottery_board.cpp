@@ -8,7 +8,6 @@
 #include <utility>
 
 namespace quillmoor {
-
 namespace {
 
 point place_of(std::size_t cell) {
@@ -57,7 +56,6 @@ void lottery_board::open(poke_board rolled) {
         cell.make<picture>({0, 0}, stage, "poke_cover_pic0");
     }
     poke_cover_mc_red.detach();
-    check_triangle_mc.detach();
     layer.touchable = true;
     stage.attach(layer);
 }
@@ -81,7 +79,6 @@ void lottery_board::end_poke_act_1() {
     for (std::size_t cell = 0; cell < poke_cells; ++cell) {
         tear_open(cell);
     }
-    layer.attach(check_triangle_mc, {764, 447});
     stage.tapped.once(this, &lottery_board::leave);
 }
 

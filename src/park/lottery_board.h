@@ -10,7 +10,7 @@
 
 namespace quillmoor {
 
-class lottery_board : screen_kit {
+class lottery_board : private screen_kit {
 public:
     lottery_board(const screen_kit& kit, inventory& belongings);
 
@@ -33,7 +33,6 @@ private:
     container layer;
     std::array<container, poke_cells> cells;
     picture poke_cover_mc_red{stage, "poke_cover_pic1_red"};
-    picture check_triangle_mc{stage, "check_triangle_pic0"};
 
     timer poke_time{loop, 1s};
     timer poke_time2{loop, 3s};

@@ -3,7 +3,6 @@
 #include "core/numbers.h"
 
 namespace quillmoor {
-
 namespace {
 
 /// Two rows of three, and the dearest alone in the middle of a third.
@@ -15,7 +14,7 @@ constexpr std::array<point, poke_tiers.size()> price_places{
 lottery_booth::lottery_booth(const screen_kit& kit, purse_state& currencies, const catalogue& known)
     : screen_kit(kit), purse(currencies), lists(known) {
     layer.attach(bar);
-    bar.arrow.tapped.add(this, &lottery_booth::leave);
+    bar.arrow.tapped.add(this, &lottery_booth::return_act_playpark_poke);
     layer.make<picture>({20, 16}, stage, "devilcoin_pic0");
     layer.attach(devilcoin_text, {80, 24});
 
@@ -33,7 +32,9 @@ lottery_booth::lottery_booth(const screen_kit& kit, purse_state& currencies, con
     layer.make<picture>({342, 410}, stage, "ok_pic0").tapped.add(this, &lottery_booth::pokepoke_act);
 
     refusal.make<picture>({24, 24}, stage, "devilcoin_small_pic0");
-    refusal.text.set_frame({.width = 300});
+    refusal.text.set_frame(win_message_text);
+    // The field reaches beyond the box, over buttons that still answer.
+    refusal.text.touchable = false;
     refusal.text.position = {60, 24};
     refusal.show_continue_mark();
 }
@@ -66,7 +67,7 @@ void lottery_booth::poke_cancel() {
     chosen = nullptr;
 }
 
-void lottery_booth::leave() {
+void lottery_booth::return_act_playpark_poke() {
     layer.detach();
     left.raise();
 }

@@ -9,7 +9,7 @@
 
 namespace quillmoor {
 
-class lottery_booth : screen_kit {
+class lottery_booth : private screen_kit {
 public:
     lottery_booth(const screen_kit& kit, purse_state& currencies, const catalogue& known);
 
@@ -23,7 +23,7 @@ public:
 private:
     void pokepoke_act();
     void poke_cancel();
-    void leave();
+    void return_act_playpark_poke();
 
     purse_state& purse;
     const catalogue& lists;

@@ -3,7 +3,6 @@
 #include "battle/loot.h"
 
 namespace quillmoor {
-
 namespace {
 
 int roll_grade(const poke_tier& tier, dice& roll) {

@@ -4,7 +4,6 @@
 #include "platform/display/overlap.h"
 
 namespace quillmoor {
-
 namespace {
 
 point stall_of(int number) {

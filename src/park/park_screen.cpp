@@ -6,9 +6,6 @@ park_screen::park_screen(const screen_kit& kit, world_screen& world, purse_state
                          const dragon_state& dragon, const capture_states& gastat, const catalogue& lists)
     : screen_kit(kit), map(world), lobby(kit, purse, dragon, gastat), track(kit, owned), booth(kit, purse, lists),
       board(kit, owned) {
-    fairground.make<picture>({0, 0}, stage, "black_sp");
-    fairground.make<picture>({0, 0}, stage, "playpark_pic0");
-
     entrance.attach(bar);
     bar.arrow.tapped.add(this, &park_screen::return_act_playpark);
     make_attraction({42, 50}, "playpark_dragon_race_pic0", strings.playpark_dragon_race_detail)
@@ -35,7 +32,7 @@ picture& park_screen::make_attraction(point at, std::string_view button_picture,
 }
 
 void park_screen::playpark() {
-    stage.attach(fairground);
+    stage.attach(sp_playpark);
     show_entrance();
 }
 
@@ -55,7 +52,7 @@ void park_screen::playpark_pokepoke_act() {
 
 void park_screen::return_act_playpark() {
     entrance.detach();
-    fairground.detach();
+    sp_playpark.detach();
     map.return_to_map(building::park);
     status.show_ap();
 }

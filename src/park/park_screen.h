@@ -15,7 +15,7 @@
 
 namespace quillmoor {
 
-class park_screen : screen_kit {
+class park_screen : private screen_kit {
 public:
     park_screen(const screen_kit& kit, world_screen& world, purse_state& purse, inventory& owned,
                 const dragon_state& dragon, const capture_states& gastat, const catalogue& lists);
@@ -32,7 +32,7 @@ private:
 
     world_screen& map;
 
-    container fairground;
+    backdrop sp_playpark{stage, "playpark_pic0"};
     container entrance;
     return_block bar{stage};
 

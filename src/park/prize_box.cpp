@@ -7,7 +7,6 @@
 #include <utility>
 
 namespace quillmoor {
-
 namespace {
 
 constexpr point home{200, 150};

@@ -6,7 +6,6 @@
 #include <array>
 
 namespace quillmoor {
-
 namespace {
 
 constexpr std::array pad_amounts{1, 5, 10, 50, 100, 500, 1000};
@@ -24,13 +23,14 @@ race_lobby::race_lobby(const screen_kit& kit, purse_state& currencies, const dra
                        const capture_states& captures)
     : screen_kit(kit), purse(currencies), dragon(player), gastat(captures) {
     layer.attach(bar);
-    bar.arrow.tapped.add(this, &race_lobby::leave);
+    bar.arrow.tapped.add(this, &race_lobby::return_act_playpark2);
     layer.make<picture>({20, 24}, stage, "ap_pic0");
     layer.attach(ap_text, {60, 24});
     make_level_panel();
     make_stake_pad();
     layer.attach(entrants, {120, 280});
     layer.make<picture>({664, 144}, stage, "ok_pic0").tapped.add(this, &race_lobby::race_dragon_start);
+    refusal.text.set_frame(win_message_text);
     refusal.text.position = {5, 5};
     refusal.show_continue_mark();
 }
@@ -48,13 +48,13 @@ void race_lobby::make_stake_pad() {
     std::size_t key = 0;
     for (const int amount : pad_amounts) {
         auto& button = layer.make<picture>(key_place(key++), stage, "num" + decimal(amount) + "_btn_pic0");
-        button.tapped.add([this, amount] { press_amount(amount); });
+        button.tapped.add([this, amount] { num_btn_act(amount); });
     }
     auto& numchange_btn_mc = layer.make<picture>(key_place(key++), stage, "numchange_btn_pic0");
     numchange_btn_cover_mc.position = numchange_btn_mc.position;
     numchange_btn_mc.tapped.add([this] { layer.attach(numchange_btn_cover_mc); });
     numchange_btn_cover_mc.tapped.add([this] { numchange_btn_cover_mc.detach(); });
-    layer.make<picture>(key_place(key), stage, "numclear_btn_pic0").tapped.add(this, &race_lobby::clear_stake);
+    layer.make<picture>(key_place(key), stage, "numclear_btn_pic0").tapped.add(this, &race_lobby::numclear_btn_act);
 }
 
 void race_lobby::open() {
@@ -73,7 +73,7 @@ void race_lobby::set_race_lv(int level) {
     bet.dragon_race_lv = level;
     lv_text.set_text("LV " + decimal(level));
     entrants.show_entrants(entrant_count(level));
-    clear_stake();
+    numclear_btn_act();
 }
 
 void race_lobby::set_stake(double stake) {
@@ -81,11 +81,11 @@ void race_lobby::set_stake(double stake) {
     ap_use_text.set_text("AP " + decimal(stake));
 }
 
-void race_lobby::clear_stake() {
+void race_lobby::numclear_btn_act() {
     set_stake(lv_ap_cost(bet.current_city_lv));
 }
 
-void race_lobby::press_amount(int amount) {
+void race_lobby::num_btn_act(int amount) {
     const int change = numchange_btn_cover_mc.attached() ? -amount : amount;
     set_stake(bounded_stake(bet.dragon_race_AP + change, bet.current_city_lv, purse.ap_num.value()));
 }
@@ -119,7 +119,7 @@ void race_lobby::race_dragon_cancel() {
     missing_medal.detach();
 }
 
-void race_lobby::leave() {
+void race_lobby::return_act_playpark2() {
     layer.detach();
     left.raise();
 }

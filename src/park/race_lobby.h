@@ -10,7 +10,7 @@
 
 namespace quillmoor {
 
-class race_lobby : screen_kit {
+class race_lobby : private screen_kit {
 public:
     race_lobby(const screen_kit& kit, purse_state& currencies, const dragon_state& player,
                const capture_states& captures);
@@ -28,13 +28,13 @@ private:
 
     void set_race_lv(int level);
     void set_stake(double stake);
-    void clear_stake();
-    void press_amount(int amount);
+    void numclear_btn_act();
+    void num_btn_act(int amount);
 
     void race_dragon_start();
     void refuse(race_refusal reason);
     void race_dragon_cancel();
-    void leave();
+    void return_act_playpark2();
 
     purse_state& purse;
     const dragon_state& dragon;

@@ -9,7 +9,6 @@
 #include <map>
 
 namespace quillmoor {
-
 namespace {
 
 constexpr double max_stake = 9999;
@@ -89,7 +88,7 @@ prize_rolls rolls_earned(const race_bet& bet, podium finishers) {
     return {.count = 1, .sure = 1, .rate = rate};
 }
 
-std::vector<dragon_equ> roll_prizes(const race_bet& bet, podium finishers, dice& roll) {
+std::vector<dragon_equ> give_prize(const race_bet& bet, podium finishers, dice& roll) {
     const prize_rolls rolls = rolls_earned(bet, finishers);
     std::vector<dragon_equ> won;
     for (int made = 0; made < rolls.count; ++made) {

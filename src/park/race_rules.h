@@ -81,6 +81,6 @@ struct prize_rolls {
 prize_rolls rolls_earned(const race_bet& bet, podium finishers);
 
 /// The pieces won: never none, and at the highest stakes thousands.
-std::vector<dragon_equ> roll_prizes(const race_bet& bet, podium finishers, dice& roll);
+std::vector<dragon_equ> give_prize(const race_bet& bet, podium finishers, dice& roll);
 
 } // namespace quillmoor

@@ -6,7 +6,6 @@
 #include <utility>
 
 namespace quillmoor {
-
 namespace {
 
 double lane_y(int entrant) {
@@ -62,6 +61,10 @@ void race_track::race_dragon_step3() {
 void race_track::race_dragon_step4() {
     countdown.clear();
     sounds.play_music(racing_music_sound);
+    rundown_decide();
+}
+
+void race_track::rundown_decide() {
     run.emplace(entrant_count(bet.dragon_race_lv), roll);
     loop.ticked.add(this, &race_track::race_dragon_move);
 }
@@ -100,16 +103,14 @@ void race_track::race_dragon_end() {
     layer.attach(game_set_mc, {250, 200});
     pin_medal(medal_silver_mc, run->finishers().silver);
     sounds.play_effect(race_dragon_end_sound);
-    game_set_timer.once(this, &race_track::give_prize);
+    game_set_timer.once(this, &race_track::deliver_prize);
 }
 
-void race_track::give_prize() {
-    std::vector<dragon_equ> won = roll_prizes(bet, run->finishers(), roll);
+void race_track::deliver_prize() {
+    std::vector<dragon_equ> won = give_prize(bet, run->finishers(), roll);
     owned.equ.insert(owned.equ.end(), won.begin(), won.end());
     saves.save_act();
 
-    // A corner of the banner would stick out from under a short box.
-    game_set_mc.detach();
     result.build(bet.medals, run->finishers(), std::move(won));
     layer.attach(result);
     layer.attach(ok_mc, {610, 420});

@@ -13,7 +13,7 @@
 
 namespace quillmoor {
 
-class race_track : screen_kit {
+class race_track : private screen_kit {
 public:
     race_track(const screen_kit& kit, inventory& belongings);
 
@@ -32,10 +32,11 @@ private:
     void count_down(int number);
     void show_call(const std::string& call, point at, double shadow_offset);
 
+    void rundown_decide();
     void race_dragon_move();
     void pin_medal(picture& medal, int entrant);
     void race_dragon_end();
-    void give_prize();
+    void deliver_prize();
     void leave();
 
     inventory& owned;

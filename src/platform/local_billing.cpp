@@ -7,7 +7,6 @@
 #include <string_view>
 
 namespace quillmoor {
-
 namespace {
 
 constexpr const char* record_name = "purchases";

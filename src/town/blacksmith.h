@@ -32,7 +32,7 @@ private:
     guarded_pair& devilcoin_num;
     std::size_t equ_c = 0;
 
-    interior sp_weapon_house{stage, "city_weapon_house_pic0"};
+    backdrop sp_weapon_house{stage, "city_weapon_house_pic0"};
     return_block sp_menu_weapon_house{stage};
     counter coin_counter;
     message_box hint_mc{stage, "hint_pic0"};

@@ -7,8 +7,9 @@
 #include <optional>
 
 namespace quillmoor {
-
 namespace {
+
+constexpr text_frame purchase_text{.width = 450, .height = 300, .word_wrap = true};
 
 std::optional<int> dp_in(std::string_view product_id) {
     const auto* found = std::ranges::find(dp_packages, product_id, &dp_package::product_id);
@@ -19,6 +20,7 @@ std::optional<int> dp_in(std::string_view product_id) {
 
 dp_checkout::dp_checkout(const screen_kit& kit, billing_client& store, guarded_pair& power)
     : screen_kit(kit), iap(store), devilpower_num(power) {
+    message_box_shop_mc.text.set_frame(purchase_text);
     iap.init_succeeded.add(this, &dp_checkout::purchase_act);
     iap.purchase_succeeded.add(this, &dp_checkout::onPurchaseSuccess);
     iap.already_owned.add(this, &dp_checkout::onPurchaseSuccess);

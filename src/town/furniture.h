@@ -1,4 +1,4 @@
-// What the town's screens are all furnished with: the room itself, and a count of what the player can spend there.
+// What the town's screens have in common: their text fields, and a count of what the player can spend there.
 #pragma once
 
 #include "ui/screen_kit.h"
@@ -12,16 +12,13 @@ namespace quillmoor {
 /// Where the shop puts a message that waits for a touch.
 inline constexpr point notice_place{125, 130};
 
-/// Fills the stage, and so takes every touch meant for the map beneath.
-class interior : public container {
-public:
-    interior(display& stage, std::string_view backdrop);
-};
+/// For the hints and the outcomes of the temple and the forge.
+inline constexpr text_frame remark_frame{.width = 300, .height = 120, .word_wrap = true};
 
 /// An icon with a figure beside it, which follows every status refresh.
 class counter : public container {
 public:
-    counter(const screen_kit& kit, std::string_view icon_picture, const text_format& format,
+    counter(const screen_kit& kit, std::string_view icon_picture, const text_format& format, double figure_width,
             std::function<std::string()> source);
 
 private:

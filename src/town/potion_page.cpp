@@ -5,17 +5,17 @@
 #include "ui/record_views.h"
 
 namespace quillmoor {
-
 namespace {
 
 constexpr list_style potion_list_style{.width = 300, .rows_in_view = 6, .cover = "item_pic"};
+constexpr text_frame shop_item_detail_text{.width = 250, .height = 120, .word_wrap = true};
 constexpr point list_place{210, 110};
 
 } // namespace
 
 potion_page::potion_page(const screen_kit& kit, const catalogue& known, inventory& belongings, guarded_pair& coins)
     : screen_kit(kit), shop_item(known.item_list()), owned(belongings), devilcoin_num(coins),
-      coin_counter(kit, "devilcoin_pic0", textfo3, [this] { return count_text(devilcoin_num); }),
+      coin_counter(kit, "devilcoin_pic0", textfo3, 125, [this] { return count_text(devilcoin_num); }),
       sp_shop_item_content(stage, potion_list_style) {
     page.attach(coin_counter, {20, 32});
     page.make<picture>({list_place.x, 15}, stage, "potion_sale_pic0");
@@ -42,6 +42,7 @@ void potion_page::close() {
     stage.pressed.remove(this, &potion_page::shop_buy_end);
     message_box_win_mc.detach();
     page.detach();
+    closed.raise();
 }
 
 void potion_page::choose_shop_item(std::size_t row) {
@@ -51,6 +52,7 @@ void potion_page::choose_shop_item(std::size_t row) {
     sp_shop_item_detail.clear();
 
     auto& panel = sp_shop_item_detail.make<message_box>({0, 0}, stage, "item_detail_pic0");
+    panel.text.set_frame(shop_item_detail_text);
     const std::string price = decimal(potion_price(entry));
     panel.say(price);
     const point after_price = message_box::text_place + point{panel.text.text_width() + 4, 0};
@@ -66,9 +68,9 @@ void potion_page::item_buy() {
     const dragon_item& entry = shop_item.at(item_c);
     if (try_buy_potion(entry, devilcoin_num, owned)) {
         status.text_forrmat_set();
-        message_box_win_mc.proclaim(strings.newbie36);
+        message_box_win_mc.proclaim(strings.newbie36, message_text1);
     } else {
-        message_box_win_mc.proclaim("Need " + decimal(potion_price(entry)) + " DC !");
+        message_box_win_mc.proclaim("Need " + decimal(potion_price(entry)) + " DC !", message_text1);
     }
     sp_shop_item_detail.clear();
     page.attach(message_box_win_mc, notice_place);
@@ -81,6 +83,7 @@ void potion_page::shop_buy_end() {
 }
 
 void potion_page::item_buy_cancel() {
+    sp_shop_item_content.unmark();
     sp_shop_item_detail.clear();
     page.attach(arrow_big_mc2, {10, 200});
 }

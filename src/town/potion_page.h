@@ -17,6 +17,8 @@ class potion_page : private screen_kit {
 public:
     potion_page(const screen_kit& kit, const catalogue& known, inventory& belongings, guarded_pair& coins);
 
+    event<> closed;
+
     /// Lies over the first page until its back arrow is tapped.
     void open(container& first_page);
     void close();
@@ -32,7 +34,7 @@ private:
     guarded_pair& devilcoin_num;
     std::size_t item_c = 0;
 
-    interior page{stage, "shop_pic0"};
+    backdrop page{stage, "shop_pic0"};
     counter coin_counter;
     picture arrow_big_mc2{stage, "arrow_big_pic1"};
     list_panel sp_shop_item_content;

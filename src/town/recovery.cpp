@@ -3,7 +3,6 @@
 #include <cmath>
 
 namespace quillmoor {
-
 namespace {
 
 constexpr int steps_to_full = 150;

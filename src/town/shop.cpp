@@ -5,7 +5,6 @@
 #include <string>
 
 namespace quillmoor {
-
 namespace {
 
 // Two columns, each a banner over three rows.
@@ -22,10 +21,10 @@ shop::shop(const screen_kit& kit, billing_client& store, const catalogue& known,
            purse_state& currencies)
     : screen_kit(kit), purse(currencies), checkout(kit, store, purse.devilpower_num),
       potions(kit, known, owned, purse.devilcoin_num),
-      power_counter(kit, "devil_power_pic0", textfo3, [this] { return count_text(purse.devilpower_num); }),
-      coin_counter(kit, "devilcoin_pic0", textfo3, [this] { return count_text(purse.devilcoin_num); }) {
+      power_counter(kit, "devil_power_pic0", textfo3, 240, [this] { return count_text(purse.devilpower_num); }),
+      coin_counter(kit, "devilcoin_pic0", textfo3, 240, [this] { return count_text(purse.devilcoin_num); }) {
     sp_shop.attach(power_counter, {packages_x, 32});
-    sp_shop.attach(coin_counter, {exchange_x, 32});
+    goto_shop1();
     sp_shop.attach(wares);
     lay_out_packages();
     lay_out_exchange();
@@ -34,12 +33,13 @@ shop::shop(const screen_kit& kit, billing_client& store, const catalogue& known,
     confirmation.attach(ok_mc2);
     confirmation.attach(cancel_mc2, {ok_mc2.width() + button_gap, 0});
 
-    sp_menu_shop.arrow.tapped.add(this, &shop::close);
+    sp_menu_shop.arrow.tapped.add(this, &shop::return_act_shop);
     arrow_big_mc.tapped.add(this, &shop::goto_shop2);
+    potions.closed.add(this, &shop::goto_shop1);
     ok_mc2.tapped.add(this, &shop::ok_mc2_act);
     cancel_mc2.tapped.add(this, &shop::exchange_end);
     // Every purchase ends on the map, even if the player came back in before the store had answered.
-    checkout.dismissed.add(this, &shop::close);
+    checkout.dismissed.add(this, &shop::return_act_shop);
 }
 
 void shop::lay_out_packages() {
@@ -47,7 +47,7 @@ void shop::lay_out_packages() {
     point place{packages_x, first_row_y};
     for (const dp_package& package : dp_packages) {
         wares.make<picture>(place, stage, std::string{package.product_id} + "_pic0").tapped.add([this, &package] {
-            close();
+            return_act_shop();
             checkout.buy(package.product_id);
         });
         place.y += row_pitch;
@@ -73,7 +73,7 @@ void shop::gotoshop() {
     status.text_forrmat_set();
 }
 
-void shop::close() {
+void shop::return_act_shop() {
     if (!sp_shop.attached()) {
         return;
     }
@@ -84,7 +84,12 @@ void shop::close() {
 }
 
 void shop::goto_shop2() {
+    coin_counter.detach();
     potions.open(sp_shop);
+}
+
+void shop::goto_shop1() {
+    sp_shop.attach(coin_counter, {exchange_x, 32});
 }
 
 void shop::exchange_dc(const exchange_offer& chosen, const picture& row) {
@@ -98,9 +103,9 @@ void shop::exchange_dc(const exchange_offer& chosen, const picture& row) {
 void shop::ok_mc2_act() {
     if (try_exchange(offer, purse)) {
         status.text_forrmat_set();
-        message_box_win_mc.proclaim(strings.newbie37);
+        message_box_win_mc.proclaim(strings.newbie37, message_text1);
     } else {
-        message_box_win_mc.proclaim("Need " + decimal(offer.dp) + " DP !");
+        message_box_win_mc.proclaim("Need " + decimal(offer.dp) + " DP !", message_text1);
     }
     confirmation.touchable = false;
     sp_shop.attach(message_box_win_mc, notice_place);

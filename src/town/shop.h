@@ -18,12 +18,13 @@ public:
 
     void gotoshop();
     /// Takes the shop down, whatever it is showing, and brings back the map's music. Does nothing if it is not open.
-    void close();
+    void return_act_shop();
 
 private:
     void lay_out_packages();
     void lay_out_exchange();
     void goto_shop2();
+    void goto_shop1();
 
     void exchange_dc(const exchange_offer& chosen, const picture& row);
     void ok_mc2_act();
@@ -34,7 +35,7 @@ private:
     dp_checkout checkout;
     potion_page potions;
 
-    interior sp_shop{stage, "shop_pic0"};
+    backdrop sp_shop{stage, "shop_pic0"};
     counter power_counter;
     counter coin_counter;
     container wares;

@@ -4,7 +4,6 @@
 #include "town/evolution.h"
 
 namespace quillmoor {
-
 namespace {
 
 constexpr list_style form_list_style{
@@ -16,14 +15,14 @@ constexpr point box_place{125, 351};
 
 temple::temple(const screen_kit& kit, dragon_state& player, const purse_state& currencies)
     : screen_kit(kit), dragon(player), purse(currencies),
-      stones(kit, "dss_pic0", textfo, [this] { return dss_count_text(purse); }),
+      stones(kit, "dss_pic0", textfo, 300, [this] { return dss_count_text(purse); }),
       sp_tempo_content(stage, form_list_style) {
     sp_tempo.attach(sp_menu_tempo);
     sp_tempo.attach(stones, {650, 32});
     sp_tempo.attach(hint_mc, {20, 252});
     sp_tempo.attach(sp_tempo_detail, list_place + point{form_list_style.width, 0});
     sp_tempo.attach(sp_tempo_content, list_place);
-    hint_mc.proclaim(strings.newbie19);
+    hint_mc.proclaim(strings.newbie19, remark_frame);
     message_box_tempo_mc.attach(requirement);
 
     evolution_scene.make<picture>({0, 0}, stage, "black_sp");
@@ -51,8 +50,8 @@ void temple::choose_tempo(std::size_t row) {
     tempo_c = form_in_row(row);
 
     tell("");
-    requirement.make<picture>({80, 42}, stage, "dss_pic0");
-    requirement.make<text_field>({125, 43}, stage, textfo, text_frame{.width = 250},
+    requirement.make<picture>({90, 42}, stage, "dss_pic0");
+    requirement.make<text_field>({135, 43}, stage, textfo, text_frame{.width = 300},
                                  decimal(forms.at(tempo_c).dss) + " DSS or more ");
 
     const auto& portrait = sp_tempo_detail.make<picture>({0, 0}, stage, "tempo_detail_pic" + decimal(tempo_c));
@@ -65,19 +64,24 @@ void temple::ok_ok() {
         ok_act();
         break;
     case evolution_verdict::too_few_stones:
-        tell(strings.newbie20);
+        refuse(strings.newbie20);
         break;
     case evolution_verdict::not_the_next_form:
-        tell(strings.newbie21);
+        refuse(strings.newbie21);
         break;
     }
+}
+
+void temple::refuse(const std::string& reason) {
+    sp_tempo_content.unmark();
+    tell(reason);
 }
 
 /// Takes the place of whichever form was on show.
 void temple::tell(const std::string& outcome) {
     sp_tempo_detail.clear();
     requirement.clear();
-    message_box_tempo_mc.proclaim(outcome);
+    message_box_tempo_mc.proclaim(outcome, remark_frame);
     sp_tempo.attach(message_box_tempo_mc, box_place);
 }
 

@@ -23,6 +23,7 @@ private:
     void tempo();
     void choose_tempo(std::size_t row);
     void ok_ok();
+    void refuse(const std::string& reason);
     void tell(const std::string& outcome);
     void return_act_tempo();
 
@@ -39,7 +40,7 @@ private:
     const purse_state& purse;
     int tempo_c = 0;
 
-    interior sp_tempo{stage, "city_tempo_pic0"};
+    backdrop sp_tempo{stage, "city_tempo_pic0"};
     return_block sp_menu_tempo{stage};
     counter stones;
     message_box hint_mc{stage, "hint_pic0"};

@@ -11,11 +11,16 @@ message_box::message_box(display& stage, std::string_view box_picture)
 
 void message_box::proclaim(std::string words) {
     const double margin = width() / 18;
-    text.set_frame({.width = width() - 2 * margin, .height = height(), .word_wrap = true, .align = text_align::centre});
-    say(std::move(words));
-    text.position = {margin, (height() - text.text_height()) / 2};
-    // The frame hangs below the box now, where it must not catch touches.
+    proclaim(std::move(words), {.width = width() - 2 * margin, .height = height(), .word_wrap = true});
+}
+
+void message_box::proclaim(std::string words, text_frame field) {
+    field.align = text_align::middle;
+    text.set_frame(field);
+    text.position = point{width() - field.width, height() - field.height} * 0.5;
+    // A field that reaches beyond the box must not catch touches there.
     text.touchable = false;
+    say(std::move(words));
 }
 
 void message_box::show_continue_mark(bool shown) {
@@ -24,6 +29,11 @@ void message_box::show_continue_mark(bool shown) {
     } else {
         check_triangle_mc.detach();
     }
+}
+
+backdrop::backdrop(display& stage, std::string_view scenery) {
+    make<picture>({0, 0}, stage, "black_sp");
+    make<picture>({0, 0}, stage, scenery);
 }
 
 return_block::return_block(display& stage) : arrow(stage, "return_arrow_pic") {

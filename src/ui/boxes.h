@@ -1,4 +1,4 @@
-// The small furniture that most screens have: a box with a text in it, and the block with the return arrow.
+// The small furniture that most screens have: a backdrop, a box with a text in it, and the block with the return arrow.
 #pragma once
 
 #include "platform/display/picture.h"
@@ -10,6 +10,10 @@
 
 namespace quillmoor {
 
+/// The fields that the message boxes of several screens have in common.
+inline constexpr text_frame message_text1{.width = 300, .height = 40};
+inline constexpr text_frame win_message_text{.width = 540, .height = 150, .word_wrap = true};
+
 /// A box or panel picture with a wrapping text just inside it. More may be attached on top.
 class message_box : public container {
 public:
@@ -20,6 +24,8 @@ public:
     void say(std::string words, const text_format& format = textfo) { text.set_text(std::move(words), format); }
     /// For a box that holds nothing but a few words: they stand in its middle.
     void proclaim(std::string words);
+    /// Likewise in a field of this size, which is centred on the box and may be the larger of the two.
+    void proclaim(std::string words, text_frame field);
     /// The mark in the corner that says a press anywhere goes on.
     void show_continue_mark(bool shown = true);
 
@@ -31,6 +37,12 @@ public:
 private:
     picture box;
     picture check_triangle_mc;
+};
+
+/// A picture that fills the stage, and so takes every touch meant for what lies beneath.
+class backdrop : public container {
+public:
+    backdrop(display& stage, std::string_view scenery);
 };
 
 /// Stands at the bottom left of the stage.

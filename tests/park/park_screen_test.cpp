@@ -1,6 +1,5 @@
-#include "park/park_visit.h"
-
 #include "core/languages.h"
+#include "park/park_visit.h"
 
 namespace quillmoor {
 namespace {
@@ -33,6 +32,7 @@ TEST(park, every_page_fits_in_every_language) {
 
         EXPECT_THAT(game.tap(lottery_button).tap("pokepokecost_5000_pic0").misfits(), IsEmpty());
         EXPECT_THAT(game.tap("ok_pic0").tap("poke_cover_pic0").wait(4s).misfits(), IsEmpty());
+        EXPECT_THAT(game.tap("poke_cover_pic1").tap("pokepokecost_5000_pic0").tap("ok_pic0").misfits(), IsEmpty());
     }
 }
 

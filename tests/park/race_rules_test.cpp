@@ -91,13 +91,13 @@ TEST(race_rules, rolls_beyond_the_sure_ones_win_at_the_race_levels_rate) {
     for (const int rate : rates) {
         ++bet.dragon_race_lv;
         roll.hold((rate - 0.5) / 100);
-        EXPECT_EQ(roll_prizes(bet, bet.medals, roll).size(), 20U) << rate;
+        EXPECT_EQ(give_prize(bet, bet.medals, roll).size(), 20U) << rate;
         roll.hold((rate + 0.5) / 100);
-        EXPECT_EQ(roll_prizes(bet, bet.medals, roll).size(), 5U) << rate;
+        EXPECT_EQ(give_prize(bet, bet.medals, roll).size(), 5U) << rate;
     }
 
     roll.hold(0.5);
-    const dragon_equ piece = roll_prizes(bet, {}, roll).at(0);
+    const dragon_equ piece = give_prize(bet, {}, roll).at(0);
     EXPECT_EQ(piece.qualityy, 5);
     EXPECT_EQ(piece.lv, 1);
 }

@@ -49,6 +49,7 @@ TEST(race_track, the_prizes_are_saved_as_they_are_shown_and_a_wrong_medal_is_cro
     game.race(4, 1).wait_for("ok_pic0");
     EXPECT_THAT(game.texts(), ElementsAre("Scale 1★   L1 +1", "Scale 1★   L1 +1"));
     EXPECT_THAT(game.boxes_of("x_red_pic0"), ElementsAre(game.box_of(silver_medal_picture, 1)));
+    EXPECT_TRUE(game.shows("game_set_pic0"));
     EXPECT_EQ(game.saved().owned.equ.size(), 2U);
     EXPECT_EQ(box_corner(game.drag({400, 250}, {400, 100})), (point{200, 150}));
 }

@@ -48,7 +48,9 @@ TEST(shop, potions_stack_until_the_coins_run_out) {
 
     EXPECT_FALSE(game.tap(bare_wall).tap("item_pic").shows("arrow_big_pic1"));
     EXPECT_EQ(game.music(), "weapon_sud");
-    game.tap("cancel_pic1").tap("arrow_big_pic1").tap("return_arrow_pic");
+    game.tap("cancel_pic1").tap("arrow_big_pic1");
+    EXPECT_TRUE(game.shows("devilcoin_pic0"));
+    game.tap("return_arrow_pic");
     EXPECT_FALSE(game.shows("shop_pic0"));
     EXPECT_EQ(game.music(), "bg_sud");
 }
@@ -115,7 +117,8 @@ TEST(shop, its_texts_fit_in_every_language) {
         test_game game{with_money(1, 1234567), std::string{each.code}};
         EXPECT_THAT(game.tap("shop_btn_pic0").tap("product_dp_package3_pic0").wait(1s).misfits(), IsEmpty());
         EXPECT_THAT(game.tap("shop_btn_pic0").tap("exchange_product1_pic0").tap("ok_pic0").misfits(), IsEmpty());
-        game.tap(bare_wall).tap("arrow_big_pic0");
+        EXPECT_THAT(game.tap(bare_wall).tap("arrow_big_pic0").tap("item_pic").tap("buy_pic0").misfits(), IsEmpty());
+        game.tap(bare_wall);
         const catalogue known{strings_in(each.code)};
         for (const dragon_item& entry : known.item_list()) {
             EXPECT_THAT(game.tap_text(entry.namee).misfits(), IsEmpty()) << each.code;
