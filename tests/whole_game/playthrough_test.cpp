@@ -1,34 +1,7 @@
-#include "whole_game/player.h"
-
-#include <algorithm>
-#include <numeric>
+#include "support/player.h"
 
 namespace quillmoor {
 namespace {
-
-/// The weakest first.
-std::vector<int> campaign() {
-    std::vector<int> points(ponum);
-    std::iota(points.begin(), points.end(), 1);
-    std::ranges::stable_sort(points, {}, [](int number) { return world_point_at(number).galv; });
-    return points;
-}
-
-bool may_evolve(const game_state& state) {
-    const int next = state.dragon.dragon_kind + 1;
-    return next <= max_dragon_kind && state.purse.dss_num.value() >= forms.at(next).dss;
-}
-
-void take_a_day_off(player& one) {
-    one.buy_coins();
-    one.bet_on_a_race();
-    one.play_the_lottery();
-    one.try_an_upgrade();
-    one.sort_out_equipment();
-    one.equip_a_skill();
-    one.buy_a_potion();
-    one.use_an_item();
-}
 
 void expect_a_night_away_to_lose_nothing(test_game& game) {
     const game_state before = game.wait(2s).saved();
@@ -55,12 +28,10 @@ TEST(playthrough, leads_from_an_empty_save_folder_to_every_stone_the_last_form_a
         ASSERT_FALSE(game.saved().progress.devil_first);
         one.conquer(point_number);
         ASSERT_EQ(game.saved().purse.dss_num.value(), ++stones);
-        if (may_evolve(game.saved())) {
-            one.evolve();
-        }
+        one.evolve_if_ready();
         if (stones % 25 == 10) {
             expect_a_night_away_to_lose_nothing(game);
-            take_a_day_off(one);
+            one.take_a_day_off();
         }
     }
 

@@ -1,4 +1,4 @@
-#include "whole_game/player.h"
+#include "support/player.h"
 
 #include "core/languages.h"
 #include "park/race_pictures.h"
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <stdexcept>
 
 namespace quillmoor {
@@ -28,6 +29,13 @@ void persist(std::string_view aim, const auto& reached, const auto& step) {
 }
 
 } // namespace
+
+std::vector<int> campaign() {
+    std::vector<int> points(ponum);
+    std::iota(points.begin(), points.end(), 1);
+    std::ranges::stable_sort(points, {}, [](int number) { return world_point_at(number).galv; });
+    return points;
+}
 
 void player::begin() {
     game.start().wait_for("go_pic", 1min);
@@ -267,7 +275,12 @@ void player::buy_a_potion() {
     back_to_the_map();
 }
 
-void player::evolve() {
+void player::evolve_if_ready() {
+    const game_state state = game.saved();
+    const int next = state.dragon.dragon_kind + 1;
+    if (next > max_dragon_kind || state.purse.dss_num.value() < forms.at(next).dss) {
+        return;
+    }
     enter(building::temple);
     tap("tempo_pic");
     tap("ok_pic0");
@@ -305,6 +318,17 @@ void player::play_the_lottery() {
     tap("ok_pic0");
     tap("poke_cover_pic0");
     back_to_the_map();
+}
+
+void player::take_a_day_off() {
+    buy_coins();
+    bet_on_a_race();
+    play_the_lottery();
+    try_an_upgrade();
+    sort_out_equipment();
+    equip_a_skill();
+    buy_a_potion();
+    use_an_item();
 }
 
 } // namespace quillmoor

@@ -9,8 +9,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillmoor {
+
+/// The world points, weakest first.
+std::vector<int> campaign();
 
 class player {
 public:
@@ -38,11 +42,13 @@ public:
 
     void buy_coins();
     void buy_a_potion();
-    void evolve();
+    void evolve_if_ready();
     void try_an_upgrade();
     /// Stakes up to a thousand AP, which early in the game is all there is.
     void bet_on_a_race();
     void play_the_lottery();
+    /// A round of the shop, the park, the forge and the menu.
+    void take_a_day_off();
 
     /// Whether the picture was on the stage at any time that the player looked.
     bool has_seen(std::string_view asset) const { return sights.contains(asset); }
