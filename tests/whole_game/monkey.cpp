@@ -15,6 +15,10 @@
 
 namespace quillmoor {
 
+bool holds_picture(const std::vector<stage_entry>& seen, std::string_view beginning) {
+    return std::ranges::any_of(seen, [&](const stage_entry& entry) { return entry.asset.starts_with(beginning); });
+}
+
 monkey::monkey(test_game& played, dice& chance, watchers watching)
     : game(played), roll(chance), watch(std::move(watching)) {
     reseed();
@@ -127,9 +131,7 @@ void monkey::wait() {
 
 /// Chance alone seldom strings together the taps that lead into a place, through a battle or to the start of a race.
 void monkey::press_on() {
-    const auto offers = [&](std::string_view name) {
-        return std::ranges::any_of(seen, [&](const stage_entry& entry) { return entry.asset.starts_with(name); });
-    };
+    const auto offers = [&](std::string_view name) { return holds_picture(seen, name); };
     if (offers("attack_pic0")) {
         game.tap("attack_pic0");
     } else if (offers("dragon_name_pic")) {

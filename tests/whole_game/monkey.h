@@ -11,6 +11,9 @@
 
 namespace quillmoor {
 
+/// By how the picture's name begins.
+bool holds_picture(const std::vector<stage_entry>& seen, std::string_view beginning);
+
 class monkey {
 public:
     /// Looks at what is on the stage and at the text of the save, and throws if something is wrong.

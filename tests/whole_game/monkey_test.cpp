@@ -19,8 +19,9 @@ constexpr std::size_t seeds_for_every_screen = 200;
 
 struct landmark {
     std::string_view screen;
-    /// How the name of a picture that only this screen shows begins.
+    /// How the name begins of a picture that only this screen shows, or shows together with the second.
     std::string_view picture;
+    std::string_view beside;
 };
 
 constexpr std::array landmarks{
@@ -32,14 +33,16 @@ constexpr std::array landmarks{
     landmark{.screen = "lack_of_ap", .picture = "ap_lack_pic0"},
     landmark{.screen = "battle_help", .picture = "battle_intro_pic2"},
     landmark{.screen = "battle", .picture = "battle_btn_pic6"},
+    landmark{.screen = "battle_items", .picture = "use_pic0", .beside = "dragon_name_pic"},
     landmark{.screen = "defeat", .picture = "losepic"},
     landmark{.screen = "victory", .picture = "winpic"},
     landmark{.screen = "devil_chest", .picture = "chest_pic0"},
     landmark{.screen = "guardian", .picture = "city_beacon_pic0"},
     landmark{.screen = "rating_prompt", .picture = "ranking_pic0"},
+    landmark{.screen = "closing_scene", .picture = "devilking_pic0", .beside = "return_arrow_pic"},
     landmark{.screen = "growth", .picture = "arrow_white_pic0"},
     landmark{.screen = "equipment", .picture = "equ_detail_pic1"},
-    landmark{.screen = "items", .picture = "use_pic0"},
+    landmark{.screen = "items", .picture = "use_pic0", .beside = "recy_pic0"},
     landmark{.screen = "skills", .picture = "skills_detail_pic0"},
     landmark{.screen = "recycling", .picture = "recy_coin_pic0"},
     landmark{.screen = "volumes", .picture = "voice_block"},
@@ -78,11 +81,13 @@ void check_the_books(const std::string& text) {
 }
 
 TEST(monkey, cannot_crash_the_game_strand_the_player_overrun_a_text_or_unbalance_the_save) {
-    std::map<std::string, int> sightings;
+    std::map<std::string_view, int> sightings;
     const auto check_the_stage = [&](const std::vector<stage_entry>& seen) {
         for (const stage_entry& entry : seen) {
             require(entry.fits, "this does not fit: " + entry.text);
-            ++sightings[entry.asset];
+        }
+        for (const auto& [screen, picture, beside] : landmarks) {
+            sightings[screen] += holds_picture(seen, picture) && holds_picture(seen, beside);
         }
     };
     const auto run = seeds(static_cast<int>(languages.size()));
@@ -96,11 +101,7 @@ TEST(monkey, cannot_crash_the_game_strand_the_player_overrun_a_text_or_unbalance
         monkey{game, roll, {.stage = check_the_stage, .save = check_the_books}}.play(actions_per_seed);
     }
 
-    for (const auto& [screen, picture] : landmarks) {
-        int times = 0;
-        for (const auto& [asset, count] : sightings) {
-            times += asset.starts_with(picture) ? count : 0;
-        }
+    for (const auto& [screen, times] : sightings) {
         RecordProperty(std::string{screen}, times);
         EXPECT_TRUE(times > 0 || run.size() < seeds_for_every_screen) << "never in: " << screen;
     }
