@@ -135,9 +135,9 @@ constexpr std::array<skill_data, 73> skill_table{{
 }};
 // clang-format on
 
-template <typename table>
-const typename table::value_type& by_number(const table& rows, int no) {
-    const auto found = std::ranges::find(rows, no, &table::value_type::no);
+template <class Table>
+const typename Table::value_type& by_number(const Table& rows, int no) {
+    const auto found = std::ranges::find(rows, no, &Table::value_type::no);
     if (found == rows.end()) {
         throw std::out_of_range("nothing in the catalogue has the number " + std::to_string(no));
     }

@@ -39,13 +39,13 @@ public:
     explicit catalogue(const localised_strings& strings);
 
     /// The 43 items in the order of their numbers, which run in blocks of twenty by enemy level, with gaps.
-    [[nodiscard]] const std::vector<dragon_item>& item_list() const { return items; }
+    const std::vector<dragon_item>& item_list() const { return items; }
     /// The 73 skills in the order of their numbers.
-    [[nodiscard]] const std::vector<dragon_skills>& skills_list() const { return skills; }
+    const std::vector<dragon_skills>& skills_list() const { return skills; }
 
     /// By catalogue number; std::out_of_range for a number that nothing has.
-    [[nodiscard]] const dragon_item& item(int no) const;
-    [[nodiscard]] const dragon_skills& skill(int no) const;
+    const dragon_item& item(int no) const;
+    const dragon_skills& skill(int no) const;
 
 private:
     std::vector<dragon_item> items;

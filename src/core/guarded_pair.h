@@ -8,7 +8,7 @@ struct guarded_pair {
     double a = 0;
     double b = 0;
 
-    [[nodiscard]] constexpr double value() const { return a - b; }
+    constexpr double value() const { return a - b; }
     constexpr void gain(double amount) { b -= amount; }
     constexpr void pay(double amount) { b += amount; }
     constexpr void set(double amount) { *this = {.a = amount, .b = 0}; }

@@ -6,25 +6,25 @@
 namespace quillmoor {
 namespace {
 
-template <typename record>
-void erase_at(std::vector<record>& list, std::size_t index) {
+template <class Record>
+void erase_at(std::vector<Record>& list, std::size_t index) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-template <typename record>
-const record& gain(std::vector<record>& stacks, const record& entry, double count) {
-    const auto owned = std::ranges::find(stacks, entry.no, &record::no);
+template <class Record>
+const Record& gain(std::vector<Record>& stacks, const Record& entry, double count) {
+    const auto owned = std::ranges::find(stacks, entry.no, &Record::no);
     if (owned != stacks.end()) {
         owned->num.gain(count);
         return *owned;
     }
-    record& added = stacks.emplace_back(entry);
+    Record& added = stacks.emplace_back(entry);
     added.num.set(count);
     return added;
 }
 
-template <typename record>
-void take_one(std::vector<record>& stacks, std::size_t index) {
+template <class Record>
+void take_one(std::vector<Record>& stacks, std::size_t index) {
     guarded_pair& num = stacks.at(index).num;
     if (num.value() > 1) {
         num.pay(1);

@@ -96,10 +96,10 @@ struct localised_strings {
     name_and_dsc potion_dis_icy;
     std::array<name_and_dsc, 18> skills; ///< see `skill_texts`
 
-    [[nodiscard]] const std::string& part_name(body_part part) const;
+    const std::string& part_name(body_part part) const;
     /// For the forms that the temple offers, 1..4.
-    [[nodiscard]] const std::string& form_name(int dragon_kind) const;
-    [[nodiscard]] const name_and_dsc& skill_texts(skill_family family) const;
+    const std::string& form_name(int dragon_kind) const;
+    const name_and_dsc& skill_texts(skill_family family) const;
 };
 
 /// Takes every text from a loader that has finished loading.

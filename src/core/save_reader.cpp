@@ -44,10 +44,9 @@ int as_whole(double number, std::string_view key, int least, int most) {
     return static_cast<int>(number);
 }
 
-template <typename enumeration>
-enumeration as_enum(const json& value, std::string_view key, enumeration first, enumeration last) {
-    return static_cast<enumeration>(
-        as_whole(as_number(value, key), key, static_cast<int>(first), static_cast<int>(last)));
+template <class Enum>
+Enum as_enum(const json& value, std::string_view key, Enum first, Enum last) {
+    return static_cast<Enum>(as_whole(as_number(value, key), key, static_cast<int>(first), static_cast<int>(last)));
 }
 
 /// A JSON object, the save or one record in it. Each reading leaves its target alone when the key is missing.
@@ -57,33 +56,33 @@ public:
         require(value.is_object(), what, "is not a record");
     }
 
-    [[nodiscard]] const json* find(std::string_view key) const {
+    const json* find(std::string_view key) const {
         const auto found = object.find(key);
         return found == object.end() ? nullptr : &*found;
     }
 
-    [[nodiscard]] const json& needed(std::string_view key) const {
+    const json& needed(std::string_view key) const {
         require(find(key) != nullptr, key, "is missing");
         return object.at(key);
     }
 
-    [[nodiscard]] double number(std::string_view key, double otherwise) const {
+    double number(std::string_view key, double otherwise) const {
         const json* value = find(key);
         return value != nullptr ? as_number(*value, key) : otherwise;
     }
 
-    [[nodiscard]] int whole(std::string_view key, int otherwise, int least, int most) const {
+    int whole(std::string_view key, int otherwise, int least, int most) const {
         return as_whole(number(key, otherwise), key, least, most);
     }
 
-    [[nodiscard]] date_time date(std::string_view key, date_time otherwise) const {
+    date_time date(std::string_view key, date_time otherwise) const {
         const double since_epoch = number(key, static_cast<double>(otherwise.time_since_epoch().count()));
         require(std::abs(since_epoch) <= last_date, key, "is not a date");
         return date_time{std::chrono::milliseconds{static_cast<std::int64_t>(since_epoch)}};
     }
 
     /// Empty when the key is missing.
-    [[nodiscard]] std::span<const json> list(std::string_view key) const {
+    std::span<const json> list(std::string_view key) const {
         const json* value = find(key);
         if (value == nullptr) {
             return {};
@@ -92,13 +91,13 @@ public:
         return value->get_ref<const json::array_t&>();
     }
 
-    [[nodiscard]] std::span<const json> list_of_size(std::string_view key, std::size_t size) const {
+    std::span<const json> list_of_size(std::string_view key, std::size_t size) const {
         const auto entries = list(key);
         require(find(key) == nullptr || entries.size() == size, key, "has the wrong length");
         return entries;
     }
 
-    [[nodiscard]] std::span<const json> counted_list(std::string_view key, std::string_view count_key) const {
+    std::span<const json> counted_list(std::string_view key, std::string_view count_key) const {
         const auto entries = list(key);
         const auto size = static_cast<double>(entries.size());
         require(number(count_key, size) == size, count_key, "does not match its list");
@@ -113,9 +112,9 @@ public:
         }
     }
 
-    template <typename coded>
-    void code(std::string_view key, coded& target, int most) const {
-        target = static_cast<coded>(whole(key, static_cast<int>(target), 0, most));
+    template <class Coded>
+    void code(std::string_view key, Coded& target, int most) const {
+        target = static_cast<Coded>(whole(key, static_cast<int>(target), 0, most));
     }
 
     void amount(std::string_view key, double& target, bounds limits) const {
@@ -129,6 +128,9 @@ public:
             target.set(value);
         }
     }
+
+    /// Nothing is taken from it here, but rubbish in it still marks the file as damaged.
+    void derived(std::string_view key, auto /*current*/) const { number(key, 0); }
 
 private:
     const json& object;
@@ -161,15 +163,15 @@ dragon_equ read_piece(const fields& record) {
 }
 
 /// An item or a skill. Its kind always comes from the catalogue, so that kind and effect cannot disagree.
-template <typename stack>
-stack read_stack(const fields& record, const std::vector<stack>& entries) {
-    const auto entry = std::ranges::find(entries, as_number(record.needed("no"), "no"), &stack::no);
+template <class Stack>
+Stack read_stack(const fields& record, const std::vector<Stack>& entries) {
+    const auto entry = std::ranges::find(entries, as_number(record.needed("no"), "no"), &Stack::no);
     require(entry != entries.end(), "no", "is not in the catalogue");
     if (const json* sortt = record.find("sortt")) {
-        const auto [first, last] = std::ranges::minmax_element(entries, {}, &stack::sortt);
+        const auto [first, last] = std::ranges::minmax_element(entries, {}, &Stack::sortt);
         as_enum(*sortt, "sortt", first->sortt, last->sortt);
     }
-    stack owned = *entry;
+    Stack owned = *entry;
     owned.lv = record.whole("lv", owned.lv, 1, max_enemy_lv);
     record.text("namee", owned.namee);
     record.text("dsc", owned.dsc);
@@ -235,15 +237,6 @@ void read_clock(const fields& save, clock_state& clock) {
     clock.dp_paid = std::max(clock.old_mydate, save.date(save_keys::dp_paid, clock.old_mydate));
 }
 
-/// These are worked out afresh from the rest, but rubbish in them still marks the file as damaged.
-void check_derived_keys(const fields& save) {
-    for (const std::string_view key : {"ap_add", "maxap_num_a", "maxap_num_b", "mod_time_hours", "mod_time_minutes"}) {
-        if (const json* value = save.find(key)) {
-            as_number(*value, key);
-        }
-    }
-}
-
 void check_dragon(const dragon_state& dragon) {
     as_whole(dragon.dragon_lv.value(), "dragon_lv", 0, max_dragon_lv);
     // The rules divide by these.
@@ -262,7 +255,6 @@ game_state read_save(std::string_view text, const catalogue& known, date_time la
 
     game_state state = new_game(launch);
     save_keys::for_each(state, save);
-    check_derived_keys(save);
     check_dragon(state.dragon);
     read_clock(save, state.clock);
     read_captures(save, state.progress.gastat);

@@ -1,4 +1,4 @@
-// The game saves every two seconds on its own thread, so the text is written straight out, with no tree in between.
+// The game's own thread makes a save every two seconds, so the text is written straight out, with no tree in between.
 #include "core/numbers.h"
 #include "core/save_format.h"
 #include "core/save_keys.h"
@@ -14,9 +14,6 @@
 namespace quillmoor {
 namespace {
 
-constexpr int dp_hours = 23;
-constexpr int dp_minutes = 55;
-
 constexpr std::string_view blank_equ = R"({"no":0,"sortt":0,"star":0,"qualityy":0,"att_amount":0,"att":[1,1],)"
                                        R"("att_num":[1,1],"lv":1,"lv_exp":0,"lv_up_num":0},)";
 constexpr std::string_view blank_skill = R"({"no":0,"sortt":0,"lv":0,"num_a":0,"num_b":0,"namee":"","dsc":""},)";
@@ -29,18 +26,15 @@ public:
         text.reserve(8192 + 192 * (owned.equ.size() + owned.item.size() + owned.skills.size()));
         text += '{';
         save_keys::for_each(state, *this);
-        clock(state.clock);
-        field("ap_add", ap_add(state.dragon));
-        pair("maxap_num", maxap_num(state.dragon));
-        field("skills_num", owned.skills.size());
-        field("equ_num", owned.equ.size());
-        field("item_num", owned.item.size());
         list("equ", owned.equ);
         list("equ_equed", owned.equ_equed);
         list("itemm", owned.item);
         list("gastat", state.progress.gastat.in_order);
         list("skills", owned.skills);
         list("skills_equed", owned.skills_equed);
+        if (to_local(state.clock.dp_paid).date > to_local(state.clock.mydate).date) {
+            field(save_keys::dp_paid, state.clock.dp_paid.time_since_epoch().count());
+        }
         close('}');
         text.back() = '\n';
         return std::move(text);
@@ -48,22 +42,13 @@ public:
 
     void code(std::string_view name, auto number, int /*most*/) { field(name, number); }
     void amount(std::string_view name, double number, save_keys::bounds /*limits*/) { field(name, number); }
+    void derived(std::string_view name, auto number) { field(name, number); }
     void pair(const std::string& name, const guarded_pair& halves, save_keys::bounds /*limits*/ = {}) {
         field(name + "_a", halves.a);
         field(name + "_b", halves.b);
     }
 
 private:
-    void clock(const clock_state& times) {
-        const local_time launch = to_local(times.mydate);
-        field("mydate", times.mydate.time_since_epoch().count());
-        field("mod_time_hours", dp_hours - launch.hour);
-        field("mod_time_minutes", dp_minutes - launch.minute);
-        if (to_local(times.dp_paid).date > launch.date) {
-            field(save_keys::dp_paid, times.dp_paid.time_since_epoch().count());
-        }
-    }
-
     void key(std::string_view name) {
         text += '"';
         text += name;
@@ -83,8 +68,8 @@ private:
         value(content);
     }
 
-    template <typename projection = std::identity>
-    void list(std::string_view name, const auto& entries, projection part = {}) {
+    template <class Projection = std::identity>
+    void list(std::string_view name, const auto& entries, Projection part = {}) {
         key(name);
         text += '[';
         for (const auto& entry : entries) {
@@ -93,9 +78,9 @@ private:
         close(']');
     }
 
-    template <typename whole>
-    requires std::is_integral_v<whole> || std::is_enum_v<whole>
-    void value(whole number) {
+    template <class Whole>
+    requires std::is_integral_v<Whole> || std::is_enum_v<Whole>
+    void value(Whole number) {
         std::array<char, 20> digits{};
         const auto written =
             std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(number));
@@ -144,9 +129,9 @@ private:
         close('}');
     }
 
-    template <typename stack>
-    requires std::is_same_v<stack, dragon_item> || std::is_same_v<stack, dragon_skills>
-    void value(const stack& owned) {
+    template <class Stack>
+    requires std::is_same_v<Stack, dragon_item> || std::is_same_v<Stack, dragon_skills>
+    void value(const Stack& owned) {
         text += '{';
         field("no", owned.no);
         field("sortt", owned.sortt);
@@ -157,12 +142,12 @@ private:
         close('}');
     }
 
-    template <typename record>
-    void value(const std::optional<record>& slot) {
+    template <class Record>
+    void value(const std::optional<Record>& slot) {
         if (slot) {
             value(*slot);
         } else {
-            text += std::is_same_v<record, dragon_equ> ? blank_equ : blank_skill;
+            text += std::is_same_v<Record, dragon_equ> ? blank_equ : blank_skill;
         }
     }
 

@@ -17,18 +17,18 @@ constexpr double per_point(attribute kind) {
     return kind == attribute::maxhp || kind == attribute::maxmp ? 20 : 1;
 }
 
-template <typename number>
+template <class Value>
 struct by_attribute {
-    number maxhp{};
-    number maxmp{};
-    number str{};
-    number intt{};
-    number vit{};
-    number dex{};
-    number spd{};
+    Value maxhp{};
+    Value maxmp{};
+    Value str{};
+    Value intt{};
+    Value vit{};
+    Value dex{};
+    Value spd{};
 
-    constexpr number& operator[](attribute kind) { return this->*member(kind); }
-    constexpr const number& operator[](attribute kind) const { return this->*member(kind); }
+    constexpr Value& operator[](attribute kind) { return this->*member(kind); }
+    constexpr const Value& operator[](attribute kind) const { return this->*member(kind); }
     bool operator==(const by_attribute&) const = default;
 
 private:

@@ -25,8 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Throws for a system call that has failed.
-template <typename result>
-result checked(result outcome, const char* doing) {
+template <class Result>
+Result checked(Result outcome, const char* doing) {
     if (outcome < 0) {
         throw std::system_error(errno, std::generic_category(), doing);
     }
@@ -45,7 +45,7 @@ public:
     open_file(const open_file&) = delete;
     open_file& operator=(const open_file&) = delete;
 
-    [[nodiscard]] std::string read_all() const {
+    std::string read_all() const {
         std::string bytes;
         std::array<char, 16384> block{};
         while (const ssize_t count = checked(::read(descriptor, block.data(), block.size()), "reading")) {
@@ -65,7 +65,7 @@ public:
     /// Some file systems report a failed write only now.
     void close() { checked(::close(std::exchange(descriptor, -1)), "closing"); }
     /// False only when someone else holds the lock; a file system without locks must not keep the player out.
-    [[nodiscard]] bool try_lock() const { return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+    bool try_lock() const { return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
 
 private:
     int descriptor;
@@ -127,7 +127,7 @@ public:
     writer(const writer&) = delete;
     writer& operator=(const writer&) = delete;
 
-    [[nodiscard]] fs::path file_of(const std::string& name) const { return path / (name + ".json"); }
+    fs::path file_of(const std::string& name) const { return path / (name + ".json"); }
 
     void enqueue(std::string name, std::string bytes) {
         {

@@ -25,7 +25,7 @@ public:
     /// Returns at once. `callback` comes later, once, with whether the language's own file could be read.
     void load(std::string_view code, std::function<void(bool)> callback);
     /// Empty before a load has completed, and for a key that neither language has.
-    [[nodiscard]] std::string lookup(std::string_view key) const;
+    std::string lookup(std::string_view key) const;
 
 private:
     /// Lays a language's texts over those already there.

@@ -3,7 +3,6 @@
 #include <array>
 
 namespace quillmoor {
-
 namespace {
 
 struct swing {

@@ -7,7 +7,6 @@
 #include <array>
 
 namespace quillmoor {
-
 namespace {
 
 /// The enumerations count from 1.

@@ -1,7 +1,6 @@
 #include "ui/sound_board.h"
 
 namespace quillmoor {
-
 namespace {
 
 std::string_view music_of(music_code code) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace quillmoor {
-
 namespace {
 
 constexpr point trough_place{60, 10};

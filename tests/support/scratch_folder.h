@@ -28,16 +28,16 @@ public:
     scratch_folder(const scratch_folder&) = delete;
     scratch_folder& operator=(const scratch_folder&) = delete;
 
-    [[nodiscard]] const std::filesystem::path& path() const { return root; }
+    const std::filesystem::path& path() const { return root; }
 
     void write(std::string_view name, std::string_view bytes) const { std::ofstream{root / name} << bytes; }
 
-    [[nodiscard]] std::string read(std::string_view name) const {
+    std::string read(std::string_view name) const {
         std::ifstream file{root / name};
         return {std::istreambuf_iterator<char>{file}, {}};
     }
 
-    [[nodiscard]] std::vector<std::string> file_names() const {
+    std::vector<std::string> file_names() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator{root}) {
             names.push_back(entry.path().filename());

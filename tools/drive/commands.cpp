@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 namespace quillmoor {
-
 namespace {
 
 using json = nlohmann::ordered_json;

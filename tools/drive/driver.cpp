@@ -8,7 +8,6 @@
 #include <utility>
 
 namespace quillmoor {
-
 namespace {
 
 constexpr double shot_scale = 2;

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 namespace quillmoor {
-
 namespace {
 
 /// PNG keeps colour apart from alpha.

@@ -1,7 +1,6 @@
 #include "platform/display/display.h"
 
 namespace quillmoor {
-
 namespace {
 
 point in_parent_of(const display_object& object, point on_stage) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 namespace quillmoor {
-
 namespace {
 
 /// One item of a scene, ready to be asked about many stage points.

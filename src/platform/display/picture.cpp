@@ -1,7 +1,6 @@
 #include "platform/display/picture.h"
 
 namespace quillmoor {
-
 namespace {
 
 // How far a moving layer may stray from where it rests.

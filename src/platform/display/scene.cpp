@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace quillmoor {
-
 namespace {
 
 bool hides_the_stage(const scene_item& item) {

@@ -9,9 +9,9 @@
 namespace quillmoor::bake {
 namespace {
 
-template <typename value>
-value next(std::istream& words, const std::string& what) {
-    value read{};
+template <class Value>
+Value next(std::istream& words, const std::string& what) {
+    Value read{};
     if (!(words >> read)) {
         throw std::runtime_error(what + " is expected");
     }
