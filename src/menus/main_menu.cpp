@@ -36,7 +36,7 @@ void main_menu::show_bar() {
     layer.attach(spAtt);
     layer.attach(sp_menu);
     layer.attach(page_buttons);
-    status.show_hp_bar_only(true);
+    status.frame_page(true);
 }
 
 void main_menu::open_page(menu_page& page, left_side beside) {
@@ -44,7 +44,7 @@ void main_menu::open_page(menu_page& page, left_side beside) {
     if (beside == left_side::status_panel) {
         layer.attach(spAtt);
     }
-    status.show_hp_bar_only(beside != left_side::nothing);
+    status.frame_page(beside != left_side::nothing);
     layer.attach(page);
     current_page = &page;
     page.open();
@@ -67,7 +67,7 @@ void main_menu::close() {
         close_page();
         layer.detach();
         veil.detach();
-        status.show_hp_bar_only(false);
+        status.frame_page(false);
         closed.raise();
     }
 }

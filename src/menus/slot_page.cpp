@@ -9,15 +9,6 @@ slot_page::slot_page(const screen_kit& kit, const belongings& records, const lay
     list.chosen.add([this] { mark.detach(); });
 }
 
-void slot_page::open() {
-    status.show_coins_only(true);
-    list_page::open();
-}
-
-void slot_page::close() {
-    status.show_coins_only(false);
-}
-
 void slot_page::make_slot(std::size_t slot, const list_row& entry) {
     constexpr point icon_place{6, 8};
     constexpr point name_place{53, 15};

@@ -6,10 +6,6 @@
 namespace quillmoor {
 
 class slot_page : public list_page {
-public:
-    void open() override;
-    void close() override;
-
 protected:
     struct slot_style {
         double column_x = 0;
@@ -18,8 +14,8 @@ protected:
         std::string_view cover;
     };
 
-    /// As low as a list can stand with its eighth row on the stage.
-    static constexpr double list_top = 40;
+    /// As low as a list can stand with its eighth row's icon on the stage.
+    static constexpr double list_top = 44;
     /// Below the DC counter.
     static constexpr double detail_top = 70;
 

@@ -22,40 +22,36 @@ std::string dss_count_text(const purse_state& purse) {
 hud::hud(display& root, autosave& saving, dragon_state& player, const purse_state& currencies)
     : stage(root), saves(saving), dragon(player), purse(currencies), ap_text(stage, textfo2, {.width = 160}),
       devilpower_text(stage, textfo2, {.width = 92}), devilcoin_text(stage, textfo2, {.width = 94}), bars(stage) {
-    ap_and_dp.make<picture>({250, 20}, stage, "ap_pic0");
-    ap_and_dp.attach(ap_text, {290, 17});
-    ap_and_dp.make<picture>({450, 5}, stage, "devil_power_pic0");
-    ap_and_dp.attach(devilpower_text, {490, 23});
-    coins.make<picture>({580, 13}, stage, "devilcoin_pic0");
-    coins.attach(devilcoin_text, {640, 26});
-    show_coins_only(false);
+    counters.make<picture>({250, 20}, stage, "ap_pic0");
+    counters.attach(ap_text, {290, 17});
+    counters.make<picture>({450, 5}, stage, "devil_power_pic0");
+    counters.attach(devilpower_text, {490, 23});
+    counters.make<picture>({580, 13}, stage, "devilcoin_pic0");
+    counters.attach(devilcoin_text, {640, 26});
+
+    panel_area.fill({20, 55, 170, 35}, 0x000000);
+    under_panel.mask = &panel_area;
 }
 
 void hud::show() {
     haze.touchable = false;
     stage.attach(haze);
     stage.attach(counters);
+    stage.attach(under_panel, bars_place);
     raise_bars();
     show_ap();
     hp_adj();
     mp_adj();
 }
 
-void hud::show_hp_bar_only(bool only) {
-    if (only) {
-        bars.mp.detach();
+void hud::frame_page(bool framing) {
+    if (framing) {
+        under_panel.attach(bars.mp);
+        stage.attach(counters);
         raise_bars();
     } else {
         bars.attach(bars.mp);
     }
-}
-
-void hud::show_coins_only(bool only) {
-    counters.clear();
-    if (!only) {
-        counters.attach(ap_and_dp);
-    }
-    counters.attach(coins, {only ? 45.0 : 0.0, 0});
 }
 
 void hud::text_forrmat_set() {

@@ -83,6 +83,21 @@ TEST(main_menu, walking_into_a_building_closes_any_page_even_under_a_finger) {
     }
 }
 
+TEST(main_menu, the_counters_and_both_bars_keep_their_places_on_every_page) {
+    test_game game{with_one_of_each()};
+    const auto places = [&] {
+        return std::vector{game.box_of("ap_pic0"), game.box_of("devil_power_pic0"), game.box_of("devilcoin_pic0"),
+                           game.box_of("hp2"), game.box_of("mp2")};
+    };
+    const auto on_the_map = places();
+    game.tap("menu_pic");
+    for (const page& each : pages) {
+        game.tap(each.button);
+        EXPECT_EQ(places(), on_the_map) << each.button;
+        game.tap("return_arrow_pic");
+    }
+}
+
 TEST(main_menu, a_battle_closes_the_page_and_gives_back_the_bars_and_counters) {
     walking_to game{1};
     game.tap("menu_pic").tap(skill_button).tap("skills_pic1").wait(3s).tap("attack_pic0");
