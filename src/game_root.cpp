@@ -102,7 +102,7 @@ void game_root::world_act() {
     connect_screens();
     world->status.show();
     world->map.open();
-    world->map.start_tutorial(world->menu.growth_button());
+    world->map.start_tutorial({.menu_dragon_mc = &world->menu.growth_button(), .others = world->menu.other_buttons()});
     world->recovery.start();
 
     platform.machine.activated.add(this, &game_root::handleActivate);
@@ -118,8 +118,8 @@ void game_root::connect_screens() {
     world->map.temple_reached.add(&world->devil_temple, &temple::open);
     world->map.blacksmith_reached.add(&world->forge, &blacksmith::open);
     world->map.park_reached.add(&world->park, &park_screen::playpark);
-    world->map.menu_tapped.add(&world->map, &world_screen::hide_buttons);
     world->map.menu_tapped.add(&world->menu, &main_menu::menu_in);
+    world->map.menu_tapped.add(&world->map, &world_screen::hide_buttons);
     world->map.taking_over.add(&world->menu, &main_menu::close);
 
     // From the menus.

@@ -5,10 +5,11 @@
 #include "ui/record_views.h"
 
 namespace quillmoor {
-
 namespace {
 
 constexpr double column_x = 220;
+/// The comparison lies over the slots' left ends, so their icons stand at the right.
+constexpr double icon_x = 142;
 
 } // namespace
 
@@ -17,7 +18,14 @@ equipment_page::equipment_page(const screen_kit& kit, const belongings& records,
                 {.style = equ_list_style,
                  .list_place = {column_x + 200, list_top},
                  .detail_place = {column_x + 395, detail_top}},
-                {.column_x = column_x, .pitch = 65, .frame = "equ_po_pic0", .cover = "equ_pic"}) {
+                {.plate = "equ_page_pic0",
+                 .plate_place = {204, 0},
+                 .column_place = {column_x, 70},
+                 .pitch = 65,
+                 .frame = "equ_po_pic0",
+                 .cover = "equ_pic",
+                 .icon_x = icon_x,
+                 .name_width = 90}) {
     attach(sp_equ_compare, spAtt.position + point{spAtt.width() - 3, 60});
     list.chosen.add(this, &equipment_page::choose_equ);
     slot_chosen.add(this, &equipment_page::choose_equed);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace quillmoor {
-
 namespace {
 
 struct growth_band {

@@ -4,7 +4,6 @@
 #include "ui/record_views.h"
 
 namespace quillmoor {
-
 namespace {
 
 struct action_button {

@@ -5,15 +5,15 @@
 namespace quillmoor {
 
 main_menu::main_menu(const screen_kit& kit, const belongings& records, volume_state& volumes)
-    : stage(kit.stage), status(kit.status), spAtt(stage, status, records.dragon, records.purse), sp_menu(stage),
+    : stage(kit.stage), spAtt(stage, kit.status, records.dragon, records.purse), sp_menu(stage),
       page_buttons(stage, "menu_in_pic"), growth(kit, records.dragon, records.purse), equipment(kit, records, spAtt),
       items(kit, records), skills(kit, records), voice(kit, volumes) {
     sp_menu.arrow.tapped.add(this, &main_menu::return_act);
     menu_dragon_mc = &add_page("menu_dragon_pic0", growth, left_side::status_panel);
-    add_page("menu_equip_pic0", equipment, left_side::status_panel);
-    add_page("menu_item_pic0", items, left_side::nothing);
-    add_page("menu_skills_pic0", skills, left_side::slots);
-    add_page("symbol_note_pic0", voice, left_side::status_panel);
+    others = {&add_page("menu_equip_pic0", equipment, left_side::status_panel),
+              &add_page("menu_item_pic0", items, left_side::nothing),
+              &add_page("menu_skills_pic0", skills, left_side::nothing),
+              &add_page("symbol_note_pic0", voice, left_side::status_panel), &sp_menu.arrow};
 }
 
 picture& main_menu::add_page(std::string_view button, menu_page& page, left_side beside) {
@@ -36,7 +36,6 @@ void main_menu::show_bar() {
     layer.attach(spAtt);
     layer.attach(sp_menu);
     layer.attach(page_buttons);
-    status.frame_page(true);
 }
 
 void main_menu::open_page(menu_page& page, left_side beside) {
@@ -44,7 +43,6 @@ void main_menu::open_page(menu_page& page, left_side beside) {
     if (beside == left_side::status_panel) {
         layer.attach(spAtt);
     }
-    status.frame_page(beside != left_side::nothing);
     layer.attach(page);
     current_page = &page;
     page.open();
@@ -67,7 +65,6 @@ void main_menu::close() {
         close_page();
         layer.detach();
         veil.detach();
-        status.frame_page(false);
         closed.raise();
     }
 }

@@ -8,6 +8,8 @@
 #include "menus/volume_page.h"
 #include "ui/status_panel.h"
 
+#include <vector>
+
 namespace quillmoor {
 
 class main_menu {
@@ -23,12 +25,13 @@ public:
     /// Takes down the menu and whatever page is open. Does nothing while it is closed.
     void close();
 
-    /// The tutorial ends on it.
+    /// The tutorial ends on the first, and holds the rest of the bar back until then.
     display_object& growth_button() { return *menu_dragon_mc; }
+    const std::vector<display_object*>& other_buttons() const { return others; }
 
 private:
-    /// What stands at the left of a page, over the HP and MP bars.
-    enum class left_side { status_panel, slots, nothing };
+    /// What stands at the left of a page.
+    enum class left_side { status_panel, nothing };
 
     picture& add_page(std::string_view button, menu_page& page, left_side beside);
     void open_page(menu_page& page, left_side beside);
@@ -37,7 +40,6 @@ private:
     void return_act();
 
     display& stage;
-    hud& status;
     /// Dims the map, whose names would otherwise show between the panels.
     picture veil{stage, "menu_veil_pic0"};
     container layer;
@@ -45,6 +47,7 @@ private:
     return_block sp_menu;
     button_strip page_buttons;
     picture* menu_dragon_mc = nullptr;
+    std::vector<display_object*> others;
 
     growth_page growth;
     equipment_page equipment;

@@ -15,7 +15,7 @@ public:
 
     /// Brings the page up to date, with nothing chosen.
     virtual void open() = 0;
-    /// Undoes whatever the page did outside itself.
+    /// Whatever is due when the page goes, however it goes.
     virtual void close() {}
 
 protected:

@@ -6,7 +6,6 @@
 #include <utility>
 
 namespace quillmoor {
-
 namespace {
 
 constexpr list_style skill_list_style{.width = 300, .rows_in_view = 8, .cover = "skills_pic1", .name_indent = 50};
@@ -17,7 +16,14 @@ constexpr std::string_view detail_picture = "skills_detail_pic0";
 skill_page::skill_page(const screen_kit& kit, const belongings& records)
     : slot_page(kit, records,
                 {.style = skill_list_style, .list_place = {262, list_top}, .detail_place = {580, detail_top}},
-                {.column_x = 5, .pitch = 61, .frame = "skills_po_pic0", .cover = "skills_pic0"}) {
+                {.plate = "skills_page_pic0",
+                 .plate_place = {0, 0},
+                 .column_place = {5, 7},
+                 .pitch = 61,
+                 .frame = "skills_po_pic0",
+                 .cover = "skills_pic0",
+                 .icon_x = 6,
+                 .name_width = 190}) {
     list.chosen.add(this, &skill_page::choose_skills);
     slot_chosen.add(this, &skill_page::choose_skills_equed);
 }

@@ -8,10 +8,15 @@ namespace quillmoor {
 class slot_page : public list_page {
 protected:
     struct slot_style {
-        double column_x = 0;
+        /// The plate behind the slots and the list, which hides the bars and counters that they would cover by halves.
+        std::string_view plate;
+        point plate_place;
+        point column_place;
         double pitch = 0;
         std::string_view frame;
         std::string_view cover;
+        double icon_x = 0;
+        double name_width = 0;
     };
 
     /// As low as a list can stand with its eighth row's icon on the stage.

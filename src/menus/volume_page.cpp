@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace quillmoor {
-
 namespace {
 
 constexpr double loudest = 10;

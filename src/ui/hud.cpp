@@ -28,30 +28,16 @@ hud::hud(display& root, autosave& saving, dragon_state& player, const purse_stat
     counters.attach(devilpower_text, {490, 23});
     counters.make<picture>({580, 13}, stage, "devilcoin_pic0");
     counters.attach(devilcoin_text, {640, 26});
-
-    panel_area.fill({20, 55, 170, 35}, 0x000000);
-    under_panel.mask = &panel_area;
 }
 
 void hud::show() {
     haze.touchable = false;
     stage.attach(haze);
     stage.attach(counters);
-    stage.attach(under_panel, bars_place);
     raise_bars();
     show_ap();
     hp_adj();
     mp_adj();
-}
-
-void hud::frame_page(bool framing) {
-    if (framing) {
-        under_panel.attach(bars.mp);
-        stage.attach(counters);
-        raise_bars();
-    } else {
-        bars.attach(bars.mp);
-    }
 }
 
 void hud::text_forrmat_set() {

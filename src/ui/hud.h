@@ -5,7 +5,6 @@
 #include "core/dragon.h"
 #include "core/purse.h"
 #include "platform/display/picture.h"
-#include "platform/display/shape.h"
 #include "platform/display/text_field.h"
 #include "ui/vital_bar.h"
 
@@ -30,11 +29,7 @@ public:
     /// Puts the counters and bars on top of the stage, brought up to date.
     void show();
     /// The bars stay in sight during a battle.
-    void raise_bars() { stage.attach(bars, bars_place); }
-
-    /// For a page that reaches over the bars and counters, which would show by halves: the HP bar and the counters come
-    /// to lie on its upper edge, and the MP bar stays beneath it, without the ends that would stick out.
-    void frame_page(bool framing);
+    void raise_bars() { stage.attach(bars, {5, 0}); }
 
     /// Caps HP and MP, rewrites every status text but the AP, and saves.
     void text_forrmat_set();
@@ -44,8 +39,6 @@ public:
     void show_ap();
 
 private:
-    static constexpr point bars_place{5, 0};
-
     display& stage;
     autosave& saves;
     dragon_state& dragon;
@@ -54,8 +47,6 @@ private:
     /// Keeps the counters readable over whatever city names scroll beneath them.
     picture haze{stage, "hud_haze_pic0"};
     container counters;
-    shape panel_area;
-    container under_panel;
     text_field ap_text;
     text_field devilpower_text;
     text_field devilcoin_text;

@@ -46,19 +46,20 @@ void list_panel::fill_row(container& row, std::size_t index) {
     const list_row entry = row_at(index);
 
     constexpr point icon_place{3, 6};
-    constexpr double text_y = 13;
+    constexpr double margin = 6;
+    constexpr double to_icon_middle = 7;
     const double name_x = icon_place.x + style.name_indent;
-    double name_end = style.width - 6;
+    double name_end = style.width - margin;
     if (!entry.icon.empty()) {
         row.make<picture>(icon_place, stage, entry.icon);
     }
-    auto& name = row.make<text_field>({name_x, text_y}, stage, entry.format, text_frame{}, entry.name);
+    auto& name = row.make<text_field>({name_x, icon_place.y}, stage, entry.format, text_frame{}, entry.name);
     if (!entry.count.empty()) {
-        const text_frame frame{.width = count_width, .align = text_align::right};
-        name_end -=
-            row.make<text_field>({name_end - count_width, text_y}, stage, textfo, frame, entry.count).text_width() + 6;
+        const text_frame frame{.width = count_width, .align = text_align::right, .nudge = {-margin, to_icon_middle}};
+        const point count_place{style.width - count_width, icon_place.y};
+        name_end -= row.make<text_field>(count_place, stage, textfo, frame, entry.count).text_width() + margin;
     }
-    name.set_frame({.width = name_end - name_x});
+    name.set_frame({.width = name_end - name_x, .nudge = {0, to_icon_middle}});
 
     auto& cover = row.make<picture>({3, 3}, stage, style.cover);
     cover.tapped.add([this, index] { choose(index); });

@@ -28,6 +28,10 @@ void map_buttons::arrange(const button_state& state) {
     if (state.no_battle) {
         attach(no_battle_btn_mc1, no_battle_btn_mc0.position);
     }
+    if (state.at_blacksmith) {
+        menu_mc.detach();
+        gogo_mc.detach();
+    }
 }
 
 } // namespace quillmoor

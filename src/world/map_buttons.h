@@ -1,4 +1,4 @@
-// The buttons over the map, and which of them show: GO mode and the main menu each take some away.
+// The buttons over the map, and which of them show: GO mode, the main menu and the blacksmith each take some away.
 #pragma once
 
 #include "platform/display/picture.h"
@@ -11,6 +11,7 @@ struct button_state {
     /// The dragon walks past every place.
     bool no_battle = false;
     bool menu_open = false;
+    bool at_blacksmith = false;
 };
 
 class map_buttons : public container {

@@ -8,7 +8,6 @@ overview_map::overview_map(const screen_kit& kit, travel& traveller) : screen_ki
     layer.attach(gogo_mc_small, {750, 430});
     layer.attach(sp_menu_map);
     sp_map.make<picture>({0, 0}, stage, "small_worldmap_pic0");
-    sp_map.attach(small_dragon_mc);
     small_dragon_mc.touchable = false;
     target_po_mc_small.touchable = false;
 
@@ -22,6 +21,7 @@ overview_map::overview_map(const screen_kit& kit, travel& traveller) : screen_ki
 
 void overview_map::open() {
     sp_map.position = {};
+    sp_map.attach(small_dragon_mc);
     stage.attach(layer);
     place_markers();
 }
@@ -29,9 +29,11 @@ void overview_map::open() {
 void overview_map::gogo_mc_small_act() {
     layer.attach(gogo_check_mc_small, gogo_mc_small.position);
     sp_menu_map.detach();
+    await_target();
 }
 
 void overview_map::leave_go_mode() {
+    takes_target = false;
     gogo_check_mc_small.detach();
     layer.attach(sp_menu_map);
 }
@@ -42,16 +44,17 @@ void overview_map::cancal_move_small() {
 }
 
 void overview_map::move_small_monster(point on_stage) {
-    if (ready_to_go()) {
+    if (takes_target) {
         leave_go_mode();
         dragon.move_monster(from_overview(sp_map.to_local(on_stage)));
         place_markers();
+        sp_map.attach(target_po_mc_small);
     }
 }
 
 void overview_map::move_smallmap() {
     constexpr rect dragBound_small{0, 0, stage_area.width - overview_area.width, 0};
-    if (!ready_to_go()) {
+    if (!gogo_check_mc_small.attached()) {
         stage.start_drag(sp_map, dragBound_small);
     }
 }

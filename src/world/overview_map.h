@@ -13,6 +13,8 @@ public:
     overview_map(const screen_kit& kit, travel& traveller);
 
     void open();
+    /// The next tap on the overview sends the dragon there.
+    void await_target() { takes_target = true; }
 
     container sp_map;
     picture gogo_mc_small{stage, "gogopic1"};
@@ -20,7 +22,6 @@ public:
     return_block sp_menu_map{stage};
 
 private:
-    bool ready_to_go() const { return gogo_check_mc_small.attached(); }
     void gogo_mc_small_act();
     void leave_go_mode();
     void cancal_move_small();
@@ -30,6 +31,7 @@ private:
     void return_act_map() { layer.detach(); }
 
     travel& dragon;
+    bool takes_target = false;
     container layer;
     picture target_po_mc_small{stage, "target_po"};
     picture small_dragon_mc{stage, "small_dragon_pic0"};

@@ -6,6 +6,14 @@ namespace {
 /// It keeps clear of the world's bottom edge.
 constexpr rect sky{world_area.x, world_area.y, world_area.width, 3212};
 
+/// Forward or back by halves; a draw of exactly 0 leaves the axis still.
+double fly_judge(double draw) {
+    if (draw == 0) {
+        return 0;
+    }
+    return draw <= 0.5 ? 1 : -1;
+}
+
 double wrapped(double place, double low, double high) {
     if (place >= high) {
         return low;
@@ -22,8 +30,8 @@ phoenix::phoenix(event_loop& main_loop, dice& chance, world_map& world, point ho
 }
 
 void phoenix::change_dir() {
-    const int fly_judge_x = roll.roll(2) == 1 ? 1 : -1;
-    const int fly_judge_y = roll.roll(2) == 1 ? 1 : -1;
+    const double fly_judge_x = fly_judge(roll.uniform());
+    const double fly_judge_y = fly_judge(roll.uniform());
     fly.x = fly_judge_x * roll.roll(4);
     fly.y = fly_judge_y * roll.roll(4);
     loop.ticked.add(this, &phoenix::change_dir_act);

@@ -39,9 +39,9 @@ void pre_battle_dialog::lay_out_dialog() {
         });
     }
     dialog.attach(pre_battle_lv_cover);
-    dialog.attach(level_text, {393, 113});
-    dialog.attach(name_text, {393, 153});
-    dialog.attach(cost_text, {393, 193});
+    dialog.attach(pre_battle_mc_text, {393, 113});
+    dialog.attach(pre_battle_mc_text2, {393, 153});
+    dialog.attach(pre_battle_mc_text3, {393, 193});
     dialog.make<picture>({370, 230}, stage, "cancel_pic0").tapped.add(this, &pre_battle_dialog::cancel_act);
     attack_mc.tapped.add(this, &pre_battle_dialog::attack_judge_act);
 }
@@ -58,8 +58,8 @@ void pre_battle_dialog::open(int point_number) {
     sounds.play_effect(pre_battle_sound);
 
     const world_point place = world_point_at(now_enemy_i);
-    level_text.set_text(decimal(place.galv));
-    name_text.set_text(std::string{place.gaayname});
+    pre_battle_mc_text.set_text(decimal(place.galv));
+    pre_battle_mc_text2.set_text(std::string{place.gaayname});
     choose(difficulty::normal);
     if (maxap_num(dragon).value() >= place.gacost) {
         dialog.attach(attack_mc, {223, 230});
@@ -72,7 +72,7 @@ void pre_battle_dialog::open(int point_number) {
 void pre_battle_dialog::choose(difficulty level) {
     chosen = level;
     pre_battle_lv_cover.position = place_of(chosen);
-    cost_text.set_text(decimal(ap_cost(now_enemy_i, chosen)));
+    pre_battle_mc_text3.set_text(decimal(ap_cost(now_enemy_i, chosen)));
 }
 
 void pre_battle_dialog::attack_judge_act() {

@@ -40,9 +40,10 @@ private:
     container ap_lack_box;
     picture pre_battle_lv_cover{stage, "pre_battle_lv_cover_pic0"};
     picture attack_mc{stage, "attack_pic0"};
-    text_field level_text{stage, textfo24, {.width = 50, .height = 40}};
-    text_field name_text{stage, textfo24, {.width = 200, .height = 40}};
-    text_field cost_text{stage, textfo24, {.width = 50, .height = 40}};
+    /// The level, the name and the cost.
+    text_field pre_battle_mc_text{stage, textfo24, {.width = 50, .height = 40}};
+    text_field pre_battle_mc_text2{stage, textfo24, {.width = 200, .height = 40}};
+    text_field pre_battle_mc_text3{stage, textfo24, {.width = 50, .height = 40}};
 };
 
 } // namespace quillmoor

@@ -37,25 +37,28 @@ world_map::world_map(const screen_kit& kit, const capture_states& captures, cons
             movemap();
         }
     });
-    sp.attach(flags);
     lay_out_points(positions);
 
-    const auto lay_out_building = [&](building house, std::string_view icon, const std::string& name) {
+    const auto lay_out_building = [&](building house, std::string_view icon, const std::string& name,
+                                      text_frame frame) {
         const point at = position_of(house, positions);
         buildings.push_back({.house = house, .icon = &sp.make<picture>(at, stage, icon)});
-        sp.make<text_field>(at + point{-40, 10}, stage, textfo, text_frame{.width = 280, .height = 40}, name);
+        sp.make<text_field>(at + point{-40, 10}, stage, textfo, frame, name);
     };
-    lay_out_building(building::blacksmith, "weapon_house_pic0", strings.blacksmith_house);
-    lay_out_building(building::temple, "city_tempo_small_pic0", strings.devil_temple);
-    lay_out_building(building::park, "small_playpark_pic0", strings.amusement_park);
+    lay_out_building(building::blacksmith, "weapon_house_pic0", strings.blacksmith_house, {.width = 280, .height = 40});
+    lay_out_building(building::temple, "city_tempo_small_pic0", strings.devil_temple, {.width = 220});
+    lay_out_building(building::park, "small_playpark_pic0", strings.amusement_park, {.width = 280});
 }
 
-// Icons first and names last, so that no icon hides a neighbour's label.
+// Flags first and names last, so that no icon hides a neighbour's label.
 void world_map::lay_out_points(const position_state& positions) {
     for (int number = 1; number <= ponum; ++number) {
-        sp.attach(points.emplace_back(stage, world_point_at(number)).gagaay);
+        points.emplace_back(stage, world_point_at(number));
         move_point(number, position_of(number, positions));
         raise_flag(number);
+    }
+    for (point_marks& marks : points) {
+        sp.attach(marks.gagaay);
     }
     for (point_marks& marks : points) {
         sp.attach(marks.galvtext);
@@ -67,10 +70,11 @@ void world_map::lay_out_points(const position_state& positions) {
 }
 
 void world_map::raise_flag(int point_number) {
-    if (gastat[point_number] != capture::none) {
-        picture& flag = marks_of(point_number).white_flag_mc;
-        flag.show(flag_pictures.at(static_cast<std::size_t>(gastat[point_number]) - 1));
-        flags.attach(flag);
+    point_marks& marks = marks_of(point_number);
+    if (marks.flown != gastat[point_number]) {
+        marks.flown = gastat[point_number];
+        marks.white_flag_mc.show(flag_pictures.at(static_cast<std::size_t>(marks.flown) - 1));
+        sp.attach(marks.white_flag_mc);
     }
 }
 

@@ -20,7 +20,7 @@ public:
     /// While this is off, only a point's name drags the map.
     bool picture_drags = true;
 
-    /// Shows the flag of the point's capture state as it now is.
+    /// Shows the flag of the point's capture state as it now is. One that has just been won lies on top of the map.
     void raise_flag(int point_number);
     /// Its labels and its flag go with it.
     void move_point(int point_number, point to);
@@ -32,6 +32,7 @@ private:
     struct point_marks {
         point_marks(display& stage, const world_point& place);
 
+        capture flown = capture::none;
         picture white_flag_mc;
         picture gagaay;
         text_field galvtext;
@@ -48,7 +49,6 @@ private:
     void movemap();
 
     const capture_states& gastat;
-    container flags;
     std::deque<point_marks> points;
     std::vector<building_mark> buildings;
 };

@@ -31,6 +31,7 @@ void world_screen::open() {
 
 void world_screen::hide_buttons() {
     set_button_state(&button_state::menu_open, true);
+    stage.attach(buttons.trace_mc);
 }
 
 void world_screen::restore_buttons() {
@@ -38,6 +39,7 @@ void world_screen::restore_buttons() {
 }
 
 void world_screen::return_to_map(map_place from) {
+    set_button_state(&button_state::at_blacksmith, false);
     sounds.change_place(music_code::world_map);
     traveller.set_down(position_of(from, positions) - point{0, distence});
 }
@@ -107,6 +109,7 @@ void world_screen::enter(building house) {
     switch (house) {
     case building::blacksmith:
         sounds.change_place(music_code::shop);
+        set_button_state(&button_state::at_blacksmith, true);
         blacksmith_reached.raise();
         break;
     case building::temple:

@@ -37,10 +37,10 @@ public:
 
     /// Puts the map at the bottom of the stage, and its buttons on top.
     void open();
-    /// Does nothing once the tutorial is done. It ends in the main menu, on the button given here.
-    void start_tutorial(display_object& menu_dragon_mc) { guide.start(menu_dragon_mc); }
+    /// Does nothing once the tutorial is done.
+    void start_tutorial(const menu_controls& menu_bar) { guide.start(menu_bar); }
 
-    /// For the main menu, which takes the place of all but the trace button.
+    /// For the main menu, once it is up: it takes the place of all but the trace button, which comes to lie on it.
     void hide_buttons();
     void restore_buttons();
 
@@ -77,7 +77,7 @@ private:
     map_buttons buttons{stage};
     overview_map overview{*this, traveller};
     pre_battle_dialog dialog;
-    tutorial guide{*this, progress.first_time, map.sp, buttons, overview};
+    tutorial guide{*this, progress.first_time, map, buttons, overview};
 };
 
 } // namespace quillmoor

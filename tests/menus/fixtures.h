@@ -11,7 +11,7 @@ namespace quillmoor {
 
 inline constexpr std::string_view growth_button = "menu_dragon_pic0";
 inline constexpr std::string_view equipment_button = "menu_equip_pic0";
-inline constexpr std::string_view item_button = "menu_item_pic0";
+inline constexpr std::string_view items_button = "menu_item_pic0";
 inline constexpr std::string_view skill_button = "menu_skills_pic0";
 inline constexpr std::string_view sound_button = "symbol_note_pic0";
 

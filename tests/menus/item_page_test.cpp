@@ -16,7 +16,7 @@ TEST(item_page, a_potion_heals_and_is_saved_as_drunk_in_the_same_moment) {
     state.dragon.nowhp.set(50);
     give_item(state, 1);
     give_item(state, 3, 5);
-    on_page game{item_button, state};
+    on_page game{items_button, state};
     game.sounds();
 
     game.tap(row).tap("use_pic0");
@@ -33,7 +33,7 @@ TEST(item_page, a_battle_item_is_refused_until_the_next_press_which_also_acts) {
     for (const int no : {4, 5, 6, 26, 44}) {
         game_state state = past_the_tutorial();
         give_item(state, no);
-        on_page game{item_button, state};
+        on_page game{items_button, state};
         game.sounds();
 
         EXPECT_THAT(game.tap(row).tap("use_pic0").wait(3s).texts(), Contains(strings_in("en").newbie42)) << no;
@@ -49,7 +49,7 @@ TEST(item_page, recycling_sells_one_unit_for_twice_its_level_and_the_reward_stay
     game_state state = past_the_tutorial();
     give_item(state, 182);
     give_item(state, 61, 3);
-    on_page game{item_button, state};
+    on_page game{items_button, state};
 
     EXPECT_THAT(game.tap(row).tap("recy_pic0").wait(5s).texts(), IsSupersetOf({"+20", "×220"}));
     EXPECT_FALSE(game.tap(row).shows("message_box_recy_pic0"));
@@ -64,7 +64,7 @@ TEST(item_page, every_name_and_description_fits_in_every_language) {
         for (const dragon_item& entry : known.item_list()) {
             state.owned.gain_item(entry, 999);
         }
-        on_page game{item_button, state, std::string{lang.code}};
+        on_page game{items_button, state, std::string{lang.code}};
         for (const dragon_item& entry : known.item_list()) {
             choose_and_pull_up(game, entry.namee);
             EXPECT_THAT(game.texts(), Contains(entry.dsc));

@@ -17,7 +17,7 @@ struct page {
 
 constexpr std::array pages{
     page{growth_button, true, "feed_pic", "ok_pic0"},      page{equipment_button, true, "equ_pic", "eq_pic0"},
-    page{item_button, false, "item_num_pic", "use_pic0"},  page{skill_button, false, "skills_pic1", "eq_pic0"},
+    page{items_button, false, "item_num_pic", "use_pic0"}, page{skill_button, false, "skills_pic1", "eq_pic0"},
     page{sound_button, true, "voice_block", "arrow_pic0"},
 };
 
@@ -77,7 +77,7 @@ TEST(main_menu, walking_into_a_building_closes_any_page_even_under_a_finger) {
         EXPECT_EQ(game.wait(3s).music(), "weapon_sud");
         game.app().stage.release(action);
 
-        EXPECT_THAT(pictures_on_stage(game), Contains("menu_pic")) << each.button;
+        EXPECT_THAT(pictures_on_stage(game), Contains("change_map_pic0")) << each.button;
         EXPECT_THAT(pictures_on_stage(game), Contains(each.action).Times(0));
         EXPECT_EQ(game.wait(2s).saved().owned, with_one_of_each().owned);
     }
@@ -104,6 +104,15 @@ TEST(main_menu, a_battle_closes_the_page_and_gives_back_the_bars_and_counters) {
     const auto left = pictures_on_stage(game);
     EXPECT_THAT(left, Contains("skills_detail_pic0").Times(0));
     EXPECT_THAT(left, testing::IsSupersetOf({"menu_pic", "ap_pic0", "mp2"}));
+}
+
+TEST(main_menu, the_trace_button_stays_in_reach_on_every_page) {
+    for (const page& each : pages) {
+        SCOPED_TRACE(each.button);
+        test_game game{with_dragon_at({0, 0})};
+        game.tap("menu_pic").tap(each.button).tap("trace_pic0");
+        EXPECT_EQ(game.box_of("background").corner(), (world_area.corner() + point{390, 210}));
+    }
 }
 
 TEST(park_notice, comes_up_each_time_the_menu_is_left_until_it_is_tapped_away) {

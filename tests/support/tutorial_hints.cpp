@@ -1,7 +1,6 @@
 #include "support/tutorial_hints.h"
 
 namespace quillmoor {
-
 namespace {
 
 constexpr std::string_view arrow_right = "red_arrow_pic0";

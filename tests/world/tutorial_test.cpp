@@ -54,6 +54,28 @@ TEST(tutorial, lets_the_dragon_into_no_place_and_starts_over_at_a_relaunch) {
     EXPECT_THAT(game.relaunch().texts(), Contains("Touch GO Button to Move"));
 }
 
+TEST(tutorial, holds_the_maps_controls_back_but_not_the_shop_or_a_drag_by_a_name) {
+    test_game game{new_game(test_launch())};
+    const rect at_rest = game.box_of("background");
+    game.tap("menu_pic").tap("change_map_pic0").tap("no_battle_pic0").drag({450, 300}, {460, 310});
+    EXPECT_TRUE(game.shows("gogopic") && !game.shows("no_battle_cover_pic0"));
+    EXPECT_EQ(game.box_of("background"), at_rest);
+
+    const point a_name = position_of(40, {}) + point{50, 40};
+    EXPECT_EQ(game.drag(a_name, a_name + point{5, 5}).box_of("background"), at_rest.moved({5, 5}));
+
+    EXPECT_TRUE(game.tap("gogopic").tap("shop_btn_pic0").shows("shop_pic0"));
+    EXPECT_TRUE(game.tap("return_arrow_pic").tap("gogopic_check").shows("gogopic_check"));
+}
+
+TEST(tutorial, a_tap_on_the_overview_does_nothing_before_the_cancel_and_starts_a_trip_after_it) {
+    test_game game{new_game(test_launch())};
+    game.tap("gogopic").tap({400, 210}).wait(1s).tap("change_map_pic0").tap("gogopic1");
+    EXPECT_FALSE(game.tap({200, 200}).shows("target_po"));
+    EXPECT_TRUE(game.tap("gogopic_check1").tap({200, 200}).shows("target_po"));
+    EXPECT_THAT(game.tap("return_arrow_pic").texts(), Contains("Touch GO Again to Move"));
+}
+
 TEST(tutorial, can_be_finished_whatever_is_touched_between_its_hints) {
     for (std::uint64_t seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE(seed);
@@ -64,6 +86,9 @@ TEST(tutorial, can_be_finished_whatever_is_touched_between_its_hints) {
             for (int stray = monkey.index(60); stray > 0 && shows_a_hint(game); --stray) {
                 const point at = anywhere();
                 game.drag(at, monkey.roll(4) == 1 ? anywhere() : at).wait(monkey.index(10) * display_tick);
+                if (game.shows("shop_pic0")) {
+                    game.tap("return_arrow_pic");
+                }
             }
             if (shows_a_hint(game)) {
                 follow_hint(game);

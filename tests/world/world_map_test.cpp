@@ -1,6 +1,6 @@
 #include "platform/display/overlap.h"
 #include "platform/display/picture.h"
-#include "support/arrive_at.h"
+#include "support/fight_at.h"
 
 #include <string>
 
@@ -36,6 +36,18 @@ TEST(world_map, a_captured_point_flies_the_flag_of_its_difficulty) {
         state.progress.gastat[40] = won;
         EXPECT_EQ(test_game{state}.boxes_of(flag).size(), 1U) << flag;
     }
+}
+
+TEST(world_map, a_flag_just_won_lies_over_its_icon_and_after_a_relaunch_beneath_it) {
+    const auto flag_is_on_top = [](const test_game& game) {
+        const std::vector<stage_entry> seen = game.seen();
+        return std::ranges::find(seen, "white_flag_pic0", &stage_entry::asset) >
+               std::ranges::find(seen, "city_small_pic0", &stage_entry::asset);
+    };
+    fight_at game{40, overwhelming()};
+    game.win().tap(stage_area.centre()).wait_for("white_flag_pic0");
+    EXPECT_TRUE(flag_is_on_top(game));
+    EXPECT_FALSE(flag_is_on_top(game.wait(2s).relaunch()));
 }
 
 TEST(world_map, no_form_touches_the_place_above_which_it_is_set_down) {

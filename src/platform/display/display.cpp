@@ -7,8 +7,8 @@ point in_parent_of(const display_object& object, point on_stage) {
     return object.attached() ? object.parent()->to_local(on_stage) : on_stage;
 }
 
-bool lies_within(const display_object* object, const display_object& whole) {
-    while (object != nullptr && object != &whole) {
+bool is_inert(const display_object* object) {
+    while (object != nullptr && !object->inert) {
         object = object->parent();
     }
     return object != nullptr;
@@ -73,10 +73,7 @@ scene display::visible_scene() const {
 
 display_object& display::target_of(point at) {
     display_object* target = stage_area.contains(at) ? find_target(at) : nullptr;
-    if (const auto allowed = confinement.lock(); allowed && !lies_within(target, *allowed)) {
-        return *this;
-    }
-    return target != nullptr ? *target : *this;
+    return target != nullptr && !is_inert(target) ? *target : *this;
 }
 
 void display::deliver(display_object& target, event<point> display_object::*touch, point at) {

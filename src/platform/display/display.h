@@ -30,10 +30,6 @@ public:
     /// whose width and height may be zero or negative.
     void start_drag(display_object& object, const rect& bound);
 
-    /// Until they are freed, touches on anything but this object and what it holds reach only the stage itself.
-    void confine_touches(display_object& object) { confinement = object.watch(); }
-    void free_touches() { confinement.reset(); }
-
     scene visible_scene() const;
 
 private:
@@ -43,7 +39,6 @@ private:
     bool pointer_down = false;
     point pointer;
     std::weak_ptr<display_object> pressed_object;
-    std::weak_ptr<display_object> confinement;
 
     std::weak_ptr<display_object> drag_object;
     rect drag_bound;

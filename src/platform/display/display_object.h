@@ -25,6 +25,8 @@ public:
     double scale = 1;
     /// When false, touches go through it and all that it holds.
     bool touchable = true;
+    /// When true, it and all that it holds still stop a touch, but only the stage hears of it.
+    bool inert = false;
     /// It shows, and takes touches, only within the mask's drawn extent. The mask stands in the same parent's
     /// coordinates, and is not attached itself.
     const display_object* mask = nullptr;

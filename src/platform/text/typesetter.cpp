@@ -140,7 +140,7 @@ text_layout typesetter::set(const text_request& request) {
     for (const line& each : lines) {
         for (std::size_t i = each.first; i < each.last; ++i) {
             const double x = indent(frame, each.width * size) + (text[i].start - text[each.first].start) * size;
-            layout.glyphs.push_back({text[i].code, {x, baseline}});
+            layout.glyphs.push_back({text[i].code, point{x, baseline} + frame.nudge});
         }
         baseline += line_pitch * size;
     }

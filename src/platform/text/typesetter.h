@@ -32,6 +32,8 @@ struct text_frame {
     double height = 35;
     bool word_wrap = false;
     text_align align = text_align::left;
+    /// Moves the type a little, to suit the picture behind it; the frame stays where it is.
+    point nudge;
 
     friend constexpr bool operator==(const text_frame&, const text_frame&) = default;
 };
