@@ -40,9 +40,10 @@ TEST(world_map, a_captured_point_flies_the_flag_of_its_difficulty) {
 
 TEST(world_map, a_flag_just_won_lies_over_its_icon_and_after_a_relaunch_beneath_it) {
     const auto flag_is_on_top = [](const test_game& game) {
+        const std::string icon = "city_small_pic" + std::to_string(world_point_at(40).gakind - 1);
         const std::vector<stage_entry> seen = game.seen();
         return std::ranges::find(seen, "white_flag_pic0", &stage_entry::asset) >
-               std::ranges::find(seen, "city_small_pic0", &stage_entry::asset);
+               std::ranges::find(seen, icon, &stage_entry::asset);
     };
     fight_at game{40, overwhelming()};
     game.win().tap(stage_area.centre()).wait_for("white_flag_pic0");
