@@ -40,6 +40,11 @@ void list_panel::build(std::size_t row_count, row_source source) {
     draw_panel(panel, style.width, height_of(std::max<std::size_t>(count, 1)));
     unmark();
     rows.reset(count);
+    if (count == 0) {
+        content.attach(empty_sign, {style.width / 2, row_height / 2});
+    } else {
+        empty_sign.detach();
+    }
 }
 
 void list_panel::fill_row(container& row, std::size_t index) {

@@ -70,6 +70,7 @@ private:
     container content;
     shape panel;
     shape mark;
+    picture empty_sign{stage, "list_empty_pic0"};
     visible_rows rows;
 };
 
