@@ -21,12 +21,17 @@ inline constexpr text_format textfo2{.size = 32, .colour = 0x000000};
 inline constexpr text_format textfo3{.size = 32, .colour = 0xFFFFFF};
 inline constexpr text_format textfo_voice{.size = 40, .colour = 0xFFFFFF, .face = typeface::bold};
 
+/// Heavily outlined, since it shows for only a moment, over the busiest part of a battle.
+constexpr text_format damage_format(rgb colour) {
+    return {.size = 40, .colour = colour, .face = typeface::numerals, .outline_ems = 0.1};
+}
+
 /// Damage: from a blow, then from poison, burn, bleeding and ice.
-inline constexpr text_format textfo_battle{.size = 40, .colour = 0xFFFFFF, .face = typeface::numerals};
-inline constexpr text_format textfo_battle_green{.size = 40, .colour = 0x009900, .face = typeface::numerals};
-inline constexpr text_format textfo_battle_org{.size = 40, .colour = 0xCC3333, .face = typeface::numerals};
-inline constexpr text_format textfo_battle_red{.size = 40, .colour = 0xFF0000, .face = typeface::numerals};
-inline constexpr text_format textfo_battle_blu{.size = 40, .colour = 0x0099FF, .face = typeface::numerals};
+inline constexpr text_format textfo_battle = damage_format(0xFFFFFF);
+inline constexpr text_format textfo_battle_green = damage_format(0x009900);
+inline constexpr text_format textfo_battle_org = damage_format(0xCC3333);
+inline constexpr text_format textfo_battle_red = damage_format(0xFF0000);
+inline constexpr text_format textfo_battle_blu = damage_format(0x0099FF);
 
 /// The race's countdown and its shadow, which lies over it.
 inline constexpr text_format textfo_race{.size = 108, .colour = 0x990000, .face = typeface::numerals};

@@ -9,7 +9,6 @@ namespace quillmoor {
 
 namespace {
 
-constexpr double outline_ems = 0.05;
 constexpr std::size_t most_glyphs_kept = 600;
 
 pixel outline_colour(rgb text) {
@@ -75,7 +74,7 @@ image text_painter::paint(const text_layout& layout, double scale) {
     std::vector<std::pair<const outlined_glyph*, point>> stamps;
     rect all{0, 0, 1, 1};
     for (const placed_glyph& placed : layout.glyphs) {
-        const outlined_glyph& shape = glyph(layout.format.face, placed.character, pixels_per_em);
+        const outlined_glyph& shape = glyph(layout.format, placed.character, pixels_per_em);
         const point pen{std::round(placed.pen.x * scale), std::round(placed.pen.y * scale)};
         stamps.emplace_back(&shape, pen);
         all = all.joined(box_of(shape.outline, pen));
@@ -98,11 +97,12 @@ image text_painter::paint(const text_layout& layout, double scale) {
     return painted;
 }
 
-const text_painter::outlined_glyph& text_painter::glyph(typeface face, char32_t character, int pixels_per_em) {
-    const auto [entry, is_new] = glyphs.try_emplace({face, character, pixels_per_em});
+const text_painter::outlined_glyph& text_painter::glyph(const text_format& format, char32_t character,
+                                                        int pixels_per_em) {
+    const auto [entry, is_new] = glyphs.try_emplace({format.face, format.outline_ems, character, pixels_per_em});
     if (is_new) {
-        entry->second.body = fonts.draw(face, character, pixels_per_em);
-        entry->second.outline = widened(entry->second.body, outline_ems * pixels_per_em);
+        entry->second.body = fonts.draw(format.face, character, pixels_per_em);
+        entry->second.outline = widened(entry->second.body, format.outline_ems * pixels_per_em);
     }
     return entry->second;
 }

@@ -21,10 +21,10 @@ private:
         glyph_image outline;
     };
 
-    const outlined_glyph& glyph(typeface face, char32_t character, int pixels_per_em);
+    const outlined_glyph& glyph(const text_format& format, char32_t character, int pixels_per_em);
 
     font_source& fonts;
-    std::map<std::tuple<typeface, char32_t, int>, outlined_glyph> glyphs;
+    std::map<std::tuple<typeface, double, char32_t, int>, outlined_glyph> glyphs;
 };
 
 } // namespace quillmoor

@@ -20,6 +20,7 @@ struct text_format {
     typeface face = typeface::regular;
     /// Only the letters' outline is drawn, in their colour, so that what lies beneath shows through them.
     bool hollow = false;
+    double outline_ems = 0.05;
 
     friend constexpr bool operator==(const text_format&, const text_format&) = default;
 };
