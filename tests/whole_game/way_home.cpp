@@ -1,6 +1,7 @@
 #include "whole_game/way_home.h"
 
 #include "support/fight_at.h"
+#include "support/tutorial_hints.h"
 #include "ui/sound_board.h"
 
 #include <algorithm>
@@ -21,19 +22,8 @@ constexpr std::array ways_on{
 
 /// All that stands over the world when nothing is open, besides the bars.
 constexpr std::array map_furniture{
-    "ap_pic0"sv,    "devil_power_pic0"sv, "devilcoin_pic0"sv, "trace_pic0"sv,     "shop_btn_pic0"sv,
-    "menu_pic"sv,   "change_map_pic0"sv,  "gogopic"sv,        "no_battle_pic0"sv, "no_battle_cover_pic0"sv,
-};
-
-struct hint_arrow {
-    std::string_view asset;
-    point direction;
-};
-
-constexpr std::array hint_arrows{
-    hint_arrow{.asset = "red_arrow_pic0", .direction = {1, 0}},
-    hint_arrow{.asset = "red_arrow_pic1", .direction = {-1, 0}},
-    hint_arrow{.asset = "red_arrow_pic2", .direction = {0, -1}},
+    "ap_pic0"sv,  "devil_power_pic0"sv, "devilcoin_pic0"sv, "trace_pic0"sv,     "shop_btn_pic0"sv,
+    "menu_pic"sv, "change_map_pic0"sv,  "gogopic"sv,        "no_battle_pic0"sv, "no_battle_cover_pic0"sv,
 };
 
 /// No screen has a control here.
@@ -45,10 +35,6 @@ point next_tap(const test_game& game, dice& roll) {
     const std::vector<stage_entry> seen = game.seen();
     for (const stage_entry& entry : seen | std::views::reverse) {
         const point middle = entry.box.common(stage_area).centre();
-        if (const auto* arrow = std::ranges::find(hint_arrows, entry.asset, &hint_arrow::asset);
-            arrow != hint_arrows.end()) {
-            return middle + arrow->direction * (40 + roll.index(120));
-        }
         // A race's result is the one screen whose only way out is OK.
         if (std::ranges::any_of(ways_on, [&](std::string_view name) { return entry.asset.starts_with(name); }) ||
             (entry.asset == "ok_pic0" && game.shows("race_path"))) {
@@ -111,7 +97,12 @@ void find_the_way_home(test_game& game, dice& roll) {
                 return;
             }
         }
-        game.tap(next_tap(game, roll)).wait(700ms);
+        if (shows_a_hint(game)) {
+            follow_hint(game);
+        } else {
+            game.tap(next_tap(game, roll));
+        }
+        game.wait(700ms);
     }
     throw std::runtime_error("no way on");
 }
