@@ -91,7 +91,11 @@ void fight(report& results) {
     double heaviest = 0;
     for (int point_number = last_city; point_number <= ponum; ++point_number) {
         for (int dragon_kind = 0; dragon_kind <= max_dragon_kind; ++dragon_kind) {
-            heaviest = std::max(heaviest, heaviest_moment(point_number, dragon_kind));
+            // The worst of so many would be the machine's worst hiccup, so a new record is measured three times.
+            const auto measure = [&] { return heaviest_moment(point_number, dragon_kind); };
+            if (const double first = measure(); first > heaviest) {
+                heaviest = std::max(heaviest, median({first, measure(), measure()}));
+            }
         }
     }
     results.add("a frame of the heaviest battle moment, median", heaviest, 3, "ms");

@@ -38,9 +38,9 @@ quad scaled(quad pixels, channels weight) {
     return joined(blue_red(pixels) * weight, green_alpha(pixels) * weight);
 }
 
-quad mixed(quad from, quad to, channels weight) {
-    const channels rest = 256 - weight;
-    return joined(blue_red(from) * rest + blue_red(to) * weight, green_alpha(from) * rest + green_alpha(to) * weight);
+/// With eight bits of fraction. A difference that wraps below zero wraps back in the sum.
+channels mixed(channels from, channels to, channels weight) {
+    return (from << 8) + (to - from) * weight;
 }
 
 bool is_clear(quad pixels) {
@@ -84,57 +84,91 @@ void blend_run(pixel* run, int length, unsigned opacity, Source next) {
 class line_sampler {
 public:
     line_sampler(const image& sampled, point start, point step)
-        : source(sampled), u(fixed(start.x)), v(fixed(start.y)), du(fixed(step.x)), dv(fixed(step.y)) {}
+        : pixels(sampled.pixels.data()), width(sampled.width), height(sampled.height), u(fixed(start.x)),
+          v(fixed(start.y)), du(fixed(step.x)), dv(fixed(step.y)) {}
 
     quad next() {
         const quad steps{0, 1, 2, 3};
         const channels across = spread((static_cast<pixel>(u) + steps * static_cast<pixel>(du)) >> 8 & 0xFF);
         const channels down = spread((static_cast<pixel>(v) + steps * static_cast<pixel>(dv)) >> 8 & 0xFF);
+        const surroundings near = next_four_in_a_row() ? read_row() : read_each();
+        if (is_clear(near.top_left | near.top_right | near.bottom_left | near.bottom_right)) {
+            return quad{};
+        }
+        const auto between = [&](auto part) {
+            return mixed(mixed(part(near.top_left), part(near.top_right), across) >> 8,
+                         mixed(part(near.bottom_left), part(near.bottom_right), across) >> 8, down);
+        };
+        return joined(between([](quad each) { return blue_red(each); }),
+                      between([](quad each) { return green_alpha(each); }));
+    }
+
+private:
+    /// The pixels around each of four places.
+    struct surroundings {
+        quad top_left;
+        quad top_right;
+        quad bottom_left;
+        quad bottom_right;
+    };
+
+    static std::int64_t fixed(double value) { return static_cast<std::int64_t>(value * 65536); }
+
+    /// Nearly always so for a figure that only sways or breathes, and much quicker to read.
+    bool next_four_in_a_row() const {
+        const std::int64_t x = u >> 16;
+        const std::int64_t y = v >> 16;
+        return (u + 3 * du) >> 16 == x + 3 && (v + 3 * dv) >> 16 == y && x >= 0 && y >= 0 && x + quad_size < width &&
+               y + 1 < height;
+    }
+
+    surroundings read_row() {
+        const pixel* top = pixels + (v >> 16) * width + (u >> 16);
+        const pixel* bottom = top + width;
+        u += quad_size * du;
+        v += quad_size * dv;
+        return {load(top, quad_size), load(top + 1, quad_size), load(bottom, quad_size), load(bottom + 1, quad_size)};
+    }
+
+    surroundings read_each() {
         const quad a = corners();
         const quad b = corners();
         const quad c = corners();
         const quad d = corners();
-        if (is_clear(a | b | c | d)) {
-            return quad{};
-        }
         const quad top_ab = __builtin_shufflevector(a, b, 0, 4, 1, 5);
         const quad top_cd = __builtin_shufflevector(c, d, 0, 4, 1, 5);
         const quad bottom_ab = __builtin_shufflevector(a, b, 2, 6, 3, 7);
         const quad bottom_cd = __builtin_shufflevector(c, d, 2, 6, 3, 7);
-        return mixed(mixed_across(top_ab, top_cd, across), mixed_across(bottom_ab, bottom_cd, across), down);
-    }
-
-private:
-    static std::int64_t fixed(double value) { return static_cast<std::int64_t>(value * 65536); }
-
-    /// Takes two left pixels and their two right neighbours in each quad.
-    static quad mixed_across(quad first, quad second, channels weight) {
-        return mixed(__builtin_shufflevector(first, second, 0, 1, 4, 5),
-                     __builtin_shufflevector(first, second, 2, 3, 6, 7), weight);
+        return {__builtin_shufflevector(top_ab, top_cd, 0, 1, 4, 5),
+                __builtin_shufflevector(top_ab, top_cd, 2, 3, 6, 7),
+                __builtin_shufflevector(bottom_ab, bottom_cd, 0, 1, 4, 5),
+                __builtin_shufflevector(bottom_ab, bottom_cd, 2, 3, 6, 7)};
     }
 
     /// The four pixels around the current place (top left, top right, bottom left, bottom right), and a step on.
-    [[gnu::always_inline]] quad corners() {
+    quad corners() {
         const std::int64_t x = u >> 16;
         const std::int64_t y = v >> 16;
         u += du;
         v += dv;
-        if (x < 0 || y < 0 || x >= source.width - 1 || y >= source.height - 1) [[unlikely]] {
+        if (x < 0 || y < 0 || x >= width - 1 || y >= height - 1) [[unlikely]] {
             return quad{at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)};
         }
-        const pixel* top_left = source.pixels.data() + y * source.width + x;
+        const pixel* top_left = pixels + y * width + x;
         std::uint64_t top = 0;
         std::uint64_t bottom = 0;
         std::memcpy(&top, top_left, sizeof top);
-        std::memcpy(&bottom, top_left + source.width, sizeof bottom);
+        std::memcpy(&bottom, top_left + width, sizeof bottom);
         return reinterpret_cast<quad>(quad_halves{top, bottom});
     }
 
     pixel at(std::int64_t x, std::int64_t y) const {
-        return x >= 0 && y >= 0 && x < source.width && y < source.height ? source.pixels[y * source.width + x] : 0;
+        return x >= 0 && y >= 0 && x < width && y < height ? pixels[y * width + x] : 0;
     }
 
-    const image& source;
+    const pixel* pixels;
+    std::int64_t width;
+    std::int64_t height;
     std::int64_t u;
     std::int64_t v;
     std::int64_t du;
@@ -153,7 +187,7 @@ void keep_inside(double start, double step, int size, double& from, double& to) 
     to = std::min(to, std::ceil(std::max(enters, leaves)));
 }
 
-void sample_row(pixel* run, int length, const draw_step& step, point start, point stride) {
+[[gnu::flatten]] void sample_row(pixel* run, int length, const draw_step& step, point start, point stride) {
     double from = 0;
     double to = length;
     keep_inside(start.x, stride.x, step.source->width, from, to);
@@ -165,7 +199,7 @@ void sample_row(pixel* run, int length, const draw_step& step, point start, poin
     }
 }
 
-void copy_row(pixel* run, int length, const draw_step& step, point start) {
+[[gnu::flatten]] void copy_row(pixel* run, int length, const draw_step& step, point start) {
     const pixel* from = step.source->row(static_cast<int>(start.y)) + static_cast<int>(start.x);
     if (step.source->opaque && step.opacity == 255) {
         std::copy_n(from, length, run);

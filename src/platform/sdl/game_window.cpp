@@ -8,6 +8,10 @@
 #include <string>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace quillmoor {
 
 namespace {
@@ -31,6 +35,13 @@ Uint32 with_video_hints() {
     return SDL_INIT_VIDEO;
 }
 
+/// Left to itself, glibc keeps for each thread the largest picture that it ever decoded.
+void return_large_blocks_when_freed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 // Without a display SDL falls back on drivers that show nothing; those count only when asked for by name.
 bool has_a_screen() {
     const std::string driver = SDL_GetCurrentVideoDriver();
@@ -44,6 +55,7 @@ game_window::game_window(const char* title, display& shown, device& app, font_so
     if (!video || !has_a_screen()) {
         throw std::runtime_error("no display to open the window on");
     }
+    return_large_blocks_when_freed();
     const SDL_Rect size = to_sdl(stage_area);
     window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

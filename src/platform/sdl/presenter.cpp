@@ -15,6 +15,12 @@ namespace {
 
 using renderer_handle = sdl_handle<SDL_Renderer, SDL_DestroyRenderer>;
 
+/// For colours that are multiplied by their alpha already.
+SDL_BlendMode premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 class cpu_presenter : public presenter {
 public:
     explicit cpu_presenter(SDL_Window& target) : window(target) {}
@@ -109,8 +115,10 @@ private:
         };
         const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
         constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(card.get(), texture_of(step.source), corners.data(), corners.size(), triangles.data(),
-                           triangles.size());
+        // A card that is out of memory loses a picture, which is better than a white box or no game.
+        if (SDL_Texture* texture = texture_of(step.source)) {
+            SDL_RenderGeometry(card.get(), texture, corners.data(), corners.size(), triangles.data(), triangles.size());
+        }
     }
 
     SDL_Texture* texture_of(const std::shared_ptr<const image>& source) {
@@ -121,11 +129,7 @@ private:
             SDL_UpdateTexture(texture.get(), nullptr, source->pixels.data(),
                               source->width * static_cast<int>(sizeof(pixel)));
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-            // The colours are multiplied by their alpha already.
-            SDL_SetTextureBlendMode(
-                texture.get(), SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+            SDL_SetTextureBlendMode(texture.get(), premultiplied());
         }
         return texture.get();
     }
@@ -141,8 +145,8 @@ std::unique_ptr<presenter> presenter::for_window(SDL_Window& window) {
     // SDL's own software renderer is too slow at turning pictures, so asking for it gets ours.
     const char* asked_for = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (asked_for == nullptr || SDL_strcasecmp(asked_for, "software") != 0) {
-        if (renderer_handle card{
-                SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {
+        renderer_handle card{SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
+        if (card && SDL_SetRenderDrawBlendMode(card.get(), premultiplied()) == 0) {
             return std::make_unique<gpu_presenter>(std::move(card));
         }
     }
