@@ -11,7 +11,7 @@ using testing::IsSupersetOf;
 
 TEST(start_up, start_is_offered_only_when_the_title_has_risen) {
     test_game game;
-    game.wait(700ms + 36 * display_tick);
+    game.wait(700ms + 37 * display_tick);
     EXPECT_FALSE(game.shows("start2_btn_en"));
 
     game.wait_for("start2_btn_en", display_tick);

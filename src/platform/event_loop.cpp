@@ -8,9 +8,9 @@ void event_loop::advance(game_time span) {
     const game_time end = elapsed + span;
     while (true) {
         run_posted();
-        // Of timers due together, the one started first comes first; all of them come before that moment's tick.
+        // Of timers due together, the one started first comes first; all of them come after that moment's tick.
         const auto earliest = std::ranges::min_element(running, {}, &timer::due);
-        if (earliest != running.end() && (*earliest)->due <= std::min(next_tick, end)) {
+        if (earliest != running.end() && (*earliest)->due < next_tick && (*earliest)->due <= end) {
             elapsed = (*earliest)->due;
             (*earliest)->fire();
         } else if (next_tick <= end) {

@@ -78,7 +78,7 @@ TEST(battle, the_sides_take_turns_and_a_double_tap_gives_one_command) {
 
     game.wait(1100ms).tap(guard_button).wait(1s);
     EXPECT_TRUE(game.shows("shield_pic0"));
-    EXPECT_THAT(game.wait(3s).texts(), IsSupersetOf({"1", "399/400", "380/400"}));
+    EXPECT_THAT(game.wait(display_tick + 3s).texts(), IsSupersetOf({"1", "399/400", "380/400"}));
     EXPECT_FALSE(game.shows("shield_pic0"));
     EXPECT_TRUE(game.wait(2400ms).shows(claw_button));
 }
@@ -165,7 +165,7 @@ TEST(battle, a_failed_flight_meets_the_special_at_once_and_only_once) {
     fight_at game{edmonton};
     face_attack(game, special_draw).draws({face(3, 10)}).tap(flee_button).wait(1s);
     EXPECT_TRUE(game.shows("de_sp_effect") && game.shows("missile_pic1"));
-    EXPECT_THAT(game.wait(4s).texts(), Contains("399/400"));
+    EXPECT_THAT(game.wait(display_tick + 4s).texts(), Contains("399/400"));
     EXPECT_THAT(game.wait_for(claw_button).sounds(),
                 ElementsAre("battle_start_sud", "fire_sud", "enemy_fire_bome3_sud"));
 }

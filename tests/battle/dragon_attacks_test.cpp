@@ -28,7 +28,7 @@ TEST(dragon_attacks, each_forms_attacks_show_and_sound_in_their_time_and_leave_n
         std::vector<std::string> sounds;
         game_time lasts;
     };
-    constexpr game_time ball = 57 * display_tick + 2500ms;
+    constexpr game_time ball = 58 * display_tick + 2500ms;
     const std::vector<std::string> thrown{"fire_ball_sud", "sp_atk_sud"};
     const std::vector<std::string> great{"battle_start_sud", "crihit_sud", "fire_ball_sud", "sp_atk_sud"};
     std::vector<std::string> flurry(9, "normal_atk_sud");

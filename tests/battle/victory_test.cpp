@@ -106,7 +106,7 @@ TEST(guardian_scene, the_guardian_marches_into_its_city_and_is_announced_once) {
     EXPECT_TRUE(game.win().tap(anywhere).shows("city_small_pic6"));
     EXPECT_THAT(game.wait(1500ms).texts(), ElementsAre("??"));
     EXPECT_THAT(game.tap(anywhere).wait(1500ms).texts(), ElementsAre("??", "????"));
-    EXPECT_EQ(game.wait(1500ms + 52 * display_tick).box_of("dark_mage_pic1").right(), 270);
+    EXPECT_EQ(game.wait(1500ms + 53 * display_tick).box_of("dark_mage_pic1").right(), 270);
     EXPECT_FALSE(game.wait(display_tick).shows("dark_mage_pic1"));
     EXPECT_THAT(game.wait(1500ms).texts(), ElementsAre("be careful !City Guardian arrives"));
     EXPECT_TRUE(game.tap(anywhere).shows("gogopic"));

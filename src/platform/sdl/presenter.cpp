@@ -139,16 +139,34 @@ private:
     std::optional<draw_list> shown;
 };
 
+/// In a virtual machine OpenGL is often only the processor in disguise, and costs many times what our own drawing does.
+bool card_is_emulated() {
+    constexpr unsigned gl_renderer = 0x1F01;
+    const auto gl_string = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = gl_string != nullptr ? gl_string(gl_renderer) : nullptr;
+    return name != nullptr && (SDL_strstr(name, "llvmpipe") != nullptr || SDL_strstr(name, "softpipe") != nullptr);
+}
+
+renderer_handle usable_card(SDL_Window& window) {
+    // SDL's own software renderer is too slow at turning pictures, so asking for it gets ours.
+    const char* asked_for = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked_for != nullptr && SDL_strcasecmp(asked_for, "software") == 0) {
+        return nullptr;
+    }
+    renderer_handle card{SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
+    // Only X11 can show a window's pixels without going through OpenGL after all.
+    if (card && asked_for == nullptr && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0 && card_is_emulated()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return nullptr;
+    }
+    return card && SDL_SetRenderDrawBlendMode(card.get(), premultiplied()) == 0 ? std::move(card) : nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<presenter> presenter::for_window(SDL_Window& window) {
-    // SDL's own software renderer is too slow at turning pictures, so asking for it gets ours.
-    const char* asked_for = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (asked_for == nullptr || SDL_strcasecmp(asked_for, "software") != 0) {
-        renderer_handle card{SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
-        if (card && SDL_SetRenderDrawBlendMode(card.get(), premultiplied()) == 0) {
-            return std::make_unique<gpu_presenter>(std::move(card));
-        }
+    if (renderer_handle card = usable_card(window)) {
+        return std::make_unique<gpu_presenter>(std::move(card));
     }
     return std::make_unique<cpu_presenter>(window);
 }
