@@ -30,14 +30,14 @@ click() {
     xdotool mousemove --window "$window" $((100 + $1 * 5 / 4)) $(($2 * 5 / 4)) click 1
 }
 
-# click_until X Y PATTERN: clicks there until the save matches.
-click_until() {
+# until_saved PATTERN COMMAND...: repeats the command until the save matches.
+until_saved() {
     for _ in {1..120}; do
-        click "$1" "$2"
+        "${@:2}"
         sleep 0.25
-        grep -Eq "$3" "$save" && return
+        grep -Eq "$1" "$save" && return
     done
-    fail "the save never came to match $3"
+    fail "the save never came to match $1"
 }
 
 mkdir "$scratch/quillmoor" "$scratch/bare"
@@ -47,7 +47,11 @@ running=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmoor$')
 xdotool windowsize --sync "$window" 1200 600
 
-click_until 700 370 '"dragon_x":390'
+# Start, at its top edge, where the map has no button. Then GO, and a spot left of the dragon, which walks there.
+until_saved '"dragon_x":390' click 700 370
+click 750 430
+click 355 210
+until_saved '"dragon_x":35[3-6]' true
 refuses "already running" "$game"
 
 xdotool windowfocus --sync "$window" key Escape
