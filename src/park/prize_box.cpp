@@ -24,6 +24,7 @@ double height_of(std::size_t lines) {
 prize_box::prize_box(display& root, const localised_strings& texts)
     : stage(root), strings(texts), lines(*this, line_height, std::bind_front(&prize_box::fill_line, this)) {
     attach(panel);
+    make<picture>({0, 0}, stage, "race_result_heading_pic0");
     attach(medals);
     attach(lines, {0, heading_height});
     pressed.add(this, &prize_box::move_prize);
@@ -48,7 +49,8 @@ void prize_box::make_medal(std::string_view medal, point at, bool predicted_righ
 
 void prize_box::fill_line(container& line, std::size_t index) {
     const dragon_equ& piece = pieces.at(index);
-    line.make<text_field>({5, 0}, stage, star_format(piece.star), text_frame{.width = 300}, gain_text(piece, strings));
+    line.make<text_field>({5, 0}, stage, star_format(piece.star), text_frame{.width = 300, .nudge = {20, 3}},
+                          gain_text(piece, strings));
 }
 
 void prize_box::move_prize() {

@@ -27,6 +27,8 @@ void race_track::race_dragon_game_start(const race_bet& placed) {
     sounds.play_effect(race_dragon_enter_sound);
 
     const int entrants = entrant_count(bet.dragon_race_lv);
+    layer.make<picture>({0, 0}, stage, "race_far_side_pic0");
+    layer.make<picture>({0, lane_y(entrants + 1)}, stage, "race_near_side_pic0");
     for (int number = 1; number <= entrants; ++number) {
         layer.make<picture>({50, lane_y(number)}, stage, "race_path");
         layer.attach(race_dragon.emplace_back(stage, entrant_picture(number)),
