@@ -1,6 +1,6 @@
 #include "battle/battle_scene.h"
 
-#include "battle/dragon_attacks.h"
+#include "battle/cut_in.h"
 #include "battle/enemy_looks.h"
 #include "core/numbers.h"
 

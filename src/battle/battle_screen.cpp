@@ -149,7 +149,7 @@ void battle_screen::def_acount_act() {
 void battle_screen::resolve_enemy_attack(attack made) {
     damage = enemy_damage(made, def_type, dragon, *battle, roll);
     if (is_turned_back(made.type, def_type)) {
-        banner.play_dragon(dragon_figure(dragon.dragon_kind));
+        banner.play_dragon(dragon.dragon_kind);
         banner.ended.once(this, &battle_screen::rebound);
     } else {
         miss_acount(enemy_hits(made, dragon, *battle, roll));

@@ -4,9 +4,13 @@
 
 #include "ui/screen_kit.h"
 
+#include <string>
 #include <string_view>
 
 namespace quillmoor {
+
+/// The dragon as it stands in battle.
+std::string dragon_figure(int dragon_kind);
 
 class cut_in : screen_kit {
 public:
@@ -15,7 +19,7 @@ public:
     /// Add a handler with `once` for each playing that something waits for.
     event<> ended;
 
-    void play_dragon(std::string_view figure) { play(figure, {-250, 50}, -1600, 30); }
+    void play_dragon(int dragon_kind);
     void play_enemy(std::string_view portrait) { play(portrait, {770, 250}, 0, -30); }
     /// Takes it down without `ended`.
     void stop();
@@ -28,6 +32,7 @@ private:
     container& layer;
     picture de_sp_effect_mc{stage, "de_sp_effect"};
     picture de_sp_effect_mc_cover{stage, "de_sp_effect_cover"};
+    picture close_up{stage};
     picture portrait_mc{stage};
     timer length{loop, 2s};
     /// Pixels per display tick.

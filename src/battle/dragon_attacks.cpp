@@ -39,10 +39,6 @@ const form_looks& looks_of(const dragon_state& dragon) {
 
 } // namespace
 
-std::string dragon_figure(int dragon_kind) {
-    return "dragon_pic" + std::to_string(dragon_kind);
-}
-
 dragon_attacks::dragon_attacks(const screen_kit& kit, container& battle_layer, cut_in& banner,
                                const dragon_state& player)
     : screen_kit(kit), layer(battle_layer), intro(banner), dragon(player) {}
@@ -57,7 +53,7 @@ void dragon_attacks::play(attack_type type) {
         wind_up.once(this, &dragon_attacks::breathe);
         break;
     case attack_type::special:
-        intro.play_dragon(dragon_figure(dragon.dragon_kind));
+        intro.play_dragon(dragon.dragon_kind);
         intro.ended.once(this, &dragon_attacks::special);
         break;
     }

@@ -11,9 +11,6 @@
 
 namespace quillmoor {
 
-/// The battle picture of a form.
-std::string dragon_figure(int dragon_kind);
-
 class dragon_attacks : screen_kit {
 public:
     dragon_attacks(const screen_kit& kit, container& battle_layer, cut_in& banner, const dragon_state& player);
