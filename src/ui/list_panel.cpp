@@ -3,11 +3,23 @@
 #include "platform/display/text_field.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quillmoor {
 namespace {
 
-constexpr double frame_thickness = 3;
+struct coat {
+    /// How far beyond the panel's edge.
+    double reach;
+    rgb colour;
+};
+
+/// From the outside in: the gilt surround between its dark lines, the white frame, the fill.
+constexpr std::array panel_coats{
+    coat{.reach = 7, .colour = 0x0D0A1A}, coat{.reach = 6, .colour = 0xD9A04A}, coat{.reach = 4, .colour = 0x47122F},
+    coat{.reach = 3, .colour = 0xFFFFFF}, coat{.reach = 0, .colour = 0x000000},
+};
+
 constexpr double count_width = 50;
 
 double height_of(std::size_t rows) {
@@ -18,9 +30,9 @@ double height_of(std::size_t rows) {
 
 void draw_panel(shape& panel, double width, double height) {
     panel.clear();
-    panel.fill({-frame_thickness, -frame_thickness, width + 2 * frame_thickness, height + 2 * frame_thickness},
-               0xFFFFFF);
-    panel.fill({0, 0, width, height}, 0x000000);
+    for (const auto& [reach, colour] : panel_coats) {
+        panel.fill({-reach, -reach, width + 2 * reach, height + 2 * reach}, colour);
+    }
 }
 
 list_panel::list_panel(display& root, const list_style& look)

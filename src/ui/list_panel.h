@@ -31,7 +31,7 @@ struct list_style {
     double name_indent = 45;
 };
 
-/// Draws a black panel with its white frame just outside it.
+/// Draws a black panel with its white frame just outside it, and a fine gilt surround outside that.
 void draw_panel(shape& panel, double width, double height);
 
 class list_panel : public container {
