@@ -20,7 +20,7 @@ constexpr std::array action_buttons{
 constexpr point box_place{250, 235};
 constexpr point first_line = box_place + point{125, 9};
 constexpr double line_pitch = 36;
-constexpr point ok_place{664, 392};
+constexpr point ok_place = box_place + point{416, 33};
 
 std::string growth_label(attribute stat) {
     if (stat == attribute::maxhp) {

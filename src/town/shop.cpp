@@ -31,7 +31,7 @@ shop::shop(const screen_kit& kit, billing_client& store, const catalogue& known,
     ways_out.attach(sp_menu_shop);
     ways_out.attach(arrow_big_mc, {700, 200});
     confirmation.attach(ok_mc2);
-    confirmation.attach(cancel_mc2, {ok_mc2.width() + button_gap, 0});
+    confirmation.attach(cancel_mc2, {0, ok_mc2.height() + button_gap});
 
     sp_menu_shop.arrow.tapped.add(this, &shop::return_act_shop);
     arrow_big_mc.tapped.add(this, &shop::goto_shop2);
@@ -57,11 +57,12 @@ void shop::lay_out_packages() {
 void shop::lay_out_exchange() {
     wares.make<picture>({exchange_x, banner_y}, stage, "exchange_pic0");
     point place{exchange_x, first_row_y + 10};
-    wares.make<picture>(place, stage, "exchange_detail_pic0");
+    const auto& heading = wares.make<picture>(place, stage, "exchange_detail_pic0");
     int number = 0;
     for (const exchange_offer& each : exchange_offers) {
         place.y += row_pitch;
         auto& row = wares.make<picture>(place, stage, "exchange_product" + decimal(++number) + "_pic0");
+        row.position.x += (heading.width() - row.width()) / 2;
         row.tapped.add([this, &each, &row] { exchange_dc(each, row); });
     }
 }
@@ -97,7 +98,7 @@ void shop::exchange_dc(const exchange_offer& chosen, const picture& row) {
     wares.touchable = false;
     ways_out.detach();
     confirmation.touchable = true;
-    sp_shop.attach(confirmation, row.position + point{row.width() + button_gap, 0});
+    sp_shop.attach(confirmation, row.position + point{row.width() + 2 * button_gap, 0});
 }
 
 void shop::ok_mc2_act() {
