@@ -25,7 +25,7 @@ equipment_page::equipment_page(const screen_kit& kit, const belongings& records,
                  .frame = "equ_po_pic0",
                  .cover = "equ_pic",
                  .icon_x = icon_x,
-                 .name_width = 90}) {
+                 .name_width = 84}) {
     attach(sp_equ_compare, spAtt.position + point{spAtt.width() - 3, 60});
     list.chosen.add(this, &equipment_page::choose_equ);
     slot_chosen.add(this, &equipment_page::choose_equed);

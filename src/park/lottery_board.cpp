@@ -83,13 +83,15 @@ void lottery_board::end_poke_act_1() {
 }
 
 void lottery_board::tear_open(std::size_t cell) {
+    constexpr point to_icon_middle{-2, 5};
     const cell_face face = std::visit([](const auto& prize) { return face_of(prize); }, prizes.at(cell));
     container& shown = cells.at(cell);
     shown.clear();
     shown.make<picture>({0, 0}, stage, "poke_cover_pic1");
     shown.make<picture>({5, 10}, stage, face.icon);
-    shown.make<text_field>({55, 10}, stage, face.format, text_frame{.width = 55}, face.first);
-    shown.make<text_field>({110, 10}, stage, face.format, text_frame{.width = 40}, face.second);
+    shown.make<text_field>({55, 10}, stage, face.format, text_frame{.width = 55, .nudge = to_icon_middle}, face.first);
+    shown.make<text_field>({110, 10}, stage, face.format, text_frame{.width = 40, .nudge = to_icon_middle},
+                           face.second);
 }
 
 void lottery_board::leave() {

@@ -23,7 +23,7 @@ park_screen::park_screen(const screen_kit& kit, world_screen& world, purse_state
 }
 
 picture& park_screen::make_attraction(point at, std::string_view button_picture, const std::string& detail) {
-    constexpr text_frame detail_frame{.width = 500, .height = 120, .word_wrap = true};
+    constexpr text_frame detail_frame{.width = 500, .height = 120, .word_wrap = true, .nudge = off_the_frame};
     auto& button = entrance.make<picture>(at, stage, button_picture);
     const point beside = at + point{button.width(), 0};
     entrance.make<picture>(beside + point{7, 0}, stage, "playpark_message_box_pic0");

@@ -9,7 +9,7 @@
 namespace quillmoor {
 namespace {
 
-constexpr text_frame purchase_text{.width = 450, .height = 300, .word_wrap = true};
+constexpr text_frame purchase_text{.width = 450, .height = 300, .word_wrap = true, .nudge = off_the_frame};
 
 std::optional<int> dp_in(std::string_view product_id) {
     const auto* found = std::ranges::find(dp_packages, product_id, &dp_package::product_id);

@@ -8,7 +8,7 @@ namespace quillmoor {
 namespace {
 
 constexpr list_style potion_list_style{.width = 300, .rows_in_view = 6, .cover = "item_pic"};
-constexpr text_frame shop_item_detail_text{.width = 250, .height = 120, .word_wrap = true};
+constexpr text_frame shop_item_detail_text{.width = 250, .height = 120, .word_wrap = true, .nudge = off_the_frame};
 constexpr point list_place{210, 110};
 
 } // namespace
@@ -55,7 +55,7 @@ void potion_page::choose_shop_item(std::size_t row) {
     panel.text.set_frame(shop_item_detail_text);
     const std::string price = decimal(potion_price(entry));
     panel.say(price);
-    const point after_price = message_box::text_place + point{panel.text.text_width() + 4, 0};
+    const point after_price = message_box::text_place + off_the_frame + point{panel.text.text_width() + 4, -2};
     panel.say(price + "        ，" + entry.dsc);
     panel.make<picture>(after_price, stage, "devilcoin_small_pic0");
 

@@ -5,7 +5,10 @@ namespace quillmoor {
 message_box::message_box(display& stage, std::string_view box_picture)
     : text(stage, textfo, {}), box(stage, box_picture), check_triangle_mc(stage, "check_triangle_pic0") {
     attach(box);
-    text.set_frame({.width = width() - 2 * text_place.x, .height = height() - text_place.y, .word_wrap = true});
+    text.set_frame({.width = width() - 2 * text_place.x - off_the_frame.x,
+                    .height = height() - text_place.y,
+                    .word_wrap = true,
+                    .nudge = off_the_frame});
     attach(text, text_place);
 }
 
@@ -16,6 +19,7 @@ void message_box::proclaim(std::string words) {
 
 void message_box::proclaim(std::string words, text_frame field) {
     field.align = text_align::middle;
+    field.nudge = {};
     text.set_frame(field);
     text.position = point{width() - field.width, height() - field.height} * 0.5;
     // A field that reaches beyond the box must not catch touches there.

@@ -10,9 +10,12 @@
 
 namespace quillmoor {
 
+/// Keeps type that starts in a box's corner clear of the gilt frame.
+inline constexpr point off_the_frame{5, 5};
+
 /// The fields that the message boxes of several screens have in common.
 inline constexpr text_frame message_text1{.width = 300, .height = 40};
-inline constexpr text_frame win_message_text{.width = 540, .height = 150, .word_wrap = true};
+inline constexpr text_frame win_message_text{.width = 540, .height = 150, .word_wrap = true, .nudge = off_the_frame};
 
 /// A box or panel picture with a wrapping text just inside it. More may be attached on top.
 class message_box : public container {

@@ -18,10 +18,13 @@ std::string dss_count_text(const purse_state& purse) {
     return decimal(purse.dss_num.value()) + "/" + decimal(ponum);
 }
 
-// Each counter's frame ends where the next icon begins, so a long number shrinks rather than run into it.
+// Each counter's frame ends where the next icon begins, so a long number shrinks rather than run into it. The
+// nudges bring the three onto one baseline.
 hud::hud(display& root, autosave& saving, dragon_state& player, const purse_state& currencies)
-    : stage(root), saves(saving), dragon(player), purse(currencies), ap_text(stage, textfo2, {.width = 160}),
-      devilpower_text(stage, textfo2, {.width = 92}), devilcoin_text(stage, textfo2, {.width = 94}), bars(stage) {
+    : stage(root), saves(saving), dragon(player), purse(currencies),
+      ap_text(stage, textfo2, {.width = 160, .nudge = {0, 5}}),
+      devilpower_text(stage, textfo2, {.width = 92, .nudge = {0, -1}}),
+      devilcoin_text(stage, textfo2, {.width = 94, .nudge = {0, -4}}), bars(stage) {
     counters.make<picture>({250, 20}, stage, "ap_pic0");
     counters.attach(ap_text, {290, 17});
     counters.make<picture>({450, 5}, stage, "devil_power_pic0");

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "platform/display/text_field.h"
+#include "ui/boxes.h"
 
 #include <algorithm>
 #include <array>
@@ -70,8 +71,8 @@ std::string gain_text(const dragon_equ& piece, const localised_strings& strings)
 }
 
 double make_equ_details(display& stage, container& detail, const dragon_equ& piece) {
-    constexpr text_frame label{.width = 100, .height = 30};
-    constexpr text_frame value{.width = 75, .height = 30, .align = text_align::right};
+    constexpr text_frame label{.width = 100, .height = 30, .nudge = off_the_frame};
+    constexpr text_frame value{.width = 75, .height = 30, .align = text_align::right, .nudge = {-2, off_the_frame.y}};
     const auto& panel = detail.make<picture>({0, 0}, stage, "equ_detail_pic0");
     point line{3, 3};
     for (const equ_attribute& each : piece.attributes) {

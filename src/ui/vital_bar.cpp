@@ -15,7 +15,7 @@ constexpr point trough_place{60, 10};
 vital_bar::vital_bar(display& stage, vital kind)
     : label(stage, kind == vital::hp ? "hptext_pic" : "mptext_pic"), trough(stage, "hp1"),
       fill(stage, kind == vital::hp ? "hp2" : "mp2"), fill_mask(stage, "hp3"),
-      figures(stage, textfo2, {.width = trough.width(), .height = 40, .align = text_align::centre, .nudge = {0, -3}}) {
+      figures(stage, textfo2, {.width = trough.width(), .height = 40, .align = text_align::centre}) {
     attach(label);
     attach(trough, trough_place);
     attach(fill, trough_place);

@@ -41,9 +41,10 @@ private:
     picture pre_battle_lv_cover{stage, "pre_battle_lv_cover_pic0"};
     picture attack_mc{stage, "attack_pic0"};
     /// The level, the name and the cost.
-    text_field pre_battle_mc_text{stage, textfo24, {.width = 50, .height = 40}};
-    text_field pre_battle_mc_text2{stage, textfo24, {.width = 200, .height = 40}};
-    text_field pre_battle_mc_text3{stage, textfo24, {.width = 50, .height = 40}};
+    static constexpr point to_row_middle{0, 3};
+    text_field pre_battle_mc_text{stage, textfo24, {.width = 50, .height = 40, .nudge = to_row_middle}};
+    text_field pre_battle_mc_text2{stage, textfo24, {.width = 200, .height = 40, .nudge = to_row_middle}};
+    text_field pre_battle_mc_text3{stage, textfo24, {.width = 50, .height = 40, .nudge = to_row_middle}};
 };
 
 } // namespace quillmoor

@@ -103,9 +103,12 @@ void tutorial::trace_end() {
     constexpr double clear_of_arrow = 305;
     message_box& box = hint(narrow_box, low_place, strings.newbie_1_txt);
     const point below_title = message_box::text_place + point{0, title_height};
-    box.text.set_frame({.width = box.width() - 2 * below_title.x, .height = title_height});
+    box.text.set_frame({.width = box.width() - 2 * below_title.x, .height = title_height, .nudge = off_the_frame});
     box.make<text_field>(below_title, stage, textfo,
-                         text_frame{.width = clear_of_arrow, .height = box.height() - below_title.y, .word_wrap = true},
+                         text_frame{.width = clear_of_arrow,
+                                    .height = box.height() - below_title.y,
+                                    .word_wrap = true,
+                                    .nudge = {off_the_frame.x, 0}},
                          strings.newbie_2_txt);
     point_with(arrow_right, {470, 430});
     await_tap(buttons.no_battle_btn_mc1, &tutorial::new_bie);
