@@ -19,7 +19,7 @@ fail() {
 # refuses WORDS COMMAND...: the command must fail, with one line that holds the words.
 refuses() {
     local said
-    if said=$("${@:2}" 2>&1 | grep -v XDG_RUNTIME_DIR); then
+    if said=$("${@:2}" 2>&1); then
         fail "it ran, and should have said: $1"
     fi
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "it should have said '$1', and said: $said"

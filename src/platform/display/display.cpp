@@ -76,7 +76,7 @@ display_object& display::target_of(point at) {
     return target != nullptr && !is_inert(target) ? *target : *this;
 }
 
-void display::deliver(display_object& target, event<point> display_object::*touch, point at) {
+void display::deliver(display_object& target, event<point> display_object::*touch, point at) const {
     // The whole road is fixed before the first handler runs, so that a message never closes on the touch that opened
     // it.
     std::vector<event<point>::audience> road;

@@ -34,7 +34,7 @@ public:
 
 private:
     display_object& target_of(point at);
-    void deliver(display_object& target, event<point> display_object::*touch, point at);
+    void deliver(display_object& target, event<point> display_object::*touch, point at) const;
 
     bool pointer_down = false;
     point pointer;

@@ -1,5 +1,7 @@
 #include "platform/display/display_object.h"
 
+#include <ranges>
+
 namespace quillmoor {
 
 display_object::~display_object() {
@@ -75,8 +77,8 @@ void container::describe(scene& items, const placement& place) const {
 }
 
 display_object* container::find_target(point local) {
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (display_object* target = (*child)->target_at(local)) {
+    for (display_object* child : children | std::views::reverse) {
+        if (display_object* target = child->target_at(local)) {
             return target;
         }
     }

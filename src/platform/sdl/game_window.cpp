@@ -32,6 +32,12 @@ Uint32 with_video_hints() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The game takes no typing, and X11 would spend a third of its start reading the table of accented letters.
     SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
+#ifdef __linux__
+    // Wayland cannot be there without these, and would complain about it on its own.
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
+    }
+#endif
     return SDL_INIT_VIDEO;
 }
 

@@ -11,7 +11,7 @@ template <auto destroy>
 struct sdl_deleter {
     template <class Object>
     void operator()(Object* object) const {
-        destroy(object);
+        destroy(object); // NOLINT(cppcoreguidelines-no-malloc): to the analyser, SDL_free is free
     }
 };
 
