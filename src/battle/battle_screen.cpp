@@ -238,6 +238,7 @@ void battle_screen::battle_win() {
 }
 
 void battle_screen::battle_lose() {
+    sp_battle.make<picture>({0, 0}, stage, "outcome_shade_pic0");
     sp_battle.make<picture>({150, 175}, stage, "losepic");
     battle_end_timer2.once(this, &battle_screen::remove_losemc);
 }

@@ -56,7 +56,7 @@ void victory::battle_win(container& battle_layer, const enemy_state& enemy) {
 void victory::show_result(const std::vector<reward_line>& lines) {
     const bool may_evolve = dragon.dragon_kind == 0 && purse.dss_num.value() >= forms[1].dss;
 
-    result.make<picture>({0, 0}, stage, "victory_shade_pic0");
+    result.make<picture>({0, 0}, stage, "outcome_shade_pic0");
     auto& win_mc = result.make<picture>({150, 98}, stage, "winpic");
     result.make<reward_box>({125, may_evolve ? 266.0 : 248.0}, stage, lines);
     if (may_evolve) {
