@@ -5,7 +5,7 @@ namespace quillmoor {
 message_box::message_box(display& stage, std::string_view box_picture)
     : text(stage, textfo, {}), box(stage, box_picture), check_triangle_mc(stage, "check_triangle_pic0") {
     attach(box);
-    text.set_frame({.width = width() - 2 * text_place.x - off_the_frame.x,
+    text.set_frame({.width = width() - 2 * text_place.x,
                     .height = height() - text_place.y,
                     .word_wrap = true,
                     .nudge = off_the_frame});

@@ -11,7 +11,7 @@
 namespace quillmoor {
 
 /// Keeps type that starts in a box's corner clear of the gilt frame.
-inline constexpr point off_the_frame{5, 5};
+inline constexpr point off_the_frame{4, 5};
 
 /// The fields that the message boxes of several screens have in common.
 inline constexpr text_frame message_text1{.width = 300, .height = 40};
