@@ -9,11 +9,12 @@ namespace {
 
 // Two columns, each a banner over three rows.
 constexpr double packages_x = 20;
-constexpr double exchange_x = 335;
+/// Any further right, and an offer would leave no room for its two buttons beside it.
+constexpr double exchange_middle = 453;
 constexpr double banner_y = 62;
 constexpr double first_row_y = 126;
 constexpr double row_pitch = 78;
-constexpr double button_gap = 6;
+constexpr double button_gap = 3;
 
 } // namespace
 
@@ -31,7 +32,7 @@ shop::shop(const screen_kit& kit, billing_client& store, const catalogue& known,
     ways_out.attach(sp_menu_shop);
     ways_out.attach(arrow_big_mc, {700, 200});
     confirmation.attach(ok_mc2);
-    confirmation.attach(cancel_mc2, {0, ok_mc2.height() + button_gap});
+    confirmation.attach(cancel_mc2, {ok_mc2.width() + button_gap, 0});
 
     sp_menu_shop.arrow.tapped.add(this, &shop::return_act_shop);
     arrow_big_mc.tapped.add(this, &shop::goto_shop2);
@@ -55,14 +56,18 @@ void shop::lay_out_packages() {
 }
 
 void shop::lay_out_exchange() {
-    wares.make<picture>({exchange_x, banner_y}, stage, "exchange_pic0");
-    point place{exchange_x, first_row_y + 10};
-    const auto& heading = wares.make<picture>(place, stage, "exchange_detail_pic0");
+    const auto make_centred = [this](const std::string& name, double y) -> picture& {
+        auto& made = wares.make<picture>({exchange_middle, y}, stage, name);
+        made.position.x -= made.width() / 2;
+        return made;
+    };
+    make_centred("exchange_pic0", banner_y);
+    double y = first_row_y + 10;
+    make_centred("exchange_detail_pic0", y);
     int number = 0;
     for (const exchange_offer& each : exchange_offers) {
-        place.y += row_pitch;
-        auto& row = wares.make<picture>(place, stage, "exchange_product" + decimal(++number) + "_pic0");
-        row.position.x += (heading.width() - row.width()) / 2;
+        y += row_pitch;
+        auto& row = make_centred("exchange_product" + decimal(++number) + "_pic0", y);
         row.tapped.add([this, &each, &row] { exchange_dc(each, row); });
     }
 }
@@ -90,7 +95,7 @@ void shop::goto_shop2() {
 }
 
 void shop::goto_shop1() {
-    sp_shop.attach(coin_counter, {exchange_x, 32});
+    sp_shop.attach(coin_counter, {exchange_middle - 110, 32});
 }
 
 void shop::exchange_dc(const exchange_offer& chosen, const picture& row) {
@@ -98,7 +103,7 @@ void shop::exchange_dc(const exchange_offer& chosen, const picture& row) {
     wares.touchable = false;
     ways_out.detach();
     confirmation.touchable = true;
-    sp_shop.attach(confirmation, row.position + point{row.width() + 2 * button_gap, 0});
+    sp_shop.attach(confirmation, row.position + point{row.width() + button_gap, 0});
 }
 
 void shop::ok_mc2_act() {
