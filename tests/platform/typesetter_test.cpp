@@ -29,7 +29,8 @@ TEST(typesetter, breaks_lines_where_each_language_allows) {
         {"a\nb", {U"a", U"b"}},
         {"魔王の竜と百の", {U"魔王の竜と", U"百の"}},
         {"魔王の竜と。百", {U"魔王の竜", U"と。百"}},
-        {"アイテムショップ", {U"アイテム", U"ショップ"}},
+        {"竜といっしょ", {U"竜といっ", U"しょ"}},
+        {"竜のダメージ", {U"竜の", U"ダメージ"}},
         {"마왕의 영혼석을", {U"마왕의", U"영혼석을"}},
     };
     for (const example& each : examples) {

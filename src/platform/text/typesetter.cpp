@@ -49,10 +49,14 @@ bool is_hangul(char32_t code) {
     return code >= 0xAC00 && code <= 0xD7A3;
 }
 
-// Unicode's default rules allow two breaks that Japanese and Korean readers take for mistakes.
+bool is_katakana(char32_t code) {
+    return (code >= U'ァ' && code <= U'ヺ') || code == U'ー';
+}
+
+// Unicode's default rules allow some breaks that Japanese and Korean readers take for mistakes.
 bool reads_badly(char32_t before, char32_t after) {
     constexpr std::u32string_view small_kana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
-    return small_kana.find(after) != std::u32string_view::npos ||
+    return small_kana.find(after) != std::u32string_view::npos || (is_katakana(before) && is_katakana(after)) ||
            (before != ' ' && (is_hangul(before) || is_hangul(after)));
 }
 
