@@ -5,6 +5,13 @@
 #include <cstring>
 #include <utility>
 
+// A row's loop is compiled as one piece, and a second time for processors with newer vector instructions.
+#if defined(__x86_64__) && defined(__GLIBC__) && !defined(__clang__)
+#define HOT_LOOP [[gnu::flatten, gnu::target_clones("avx2", "default")]]
+#else
+#define HOT_LOOP [[gnu::flatten]]
+#endif
+
 namespace quillmoor {
 
 namespace {
@@ -187,7 +194,7 @@ void keep_inside(double start, double step, int size, double& from, double& to) 
     to = std::min(to, std::ceil(std::max(enters, leaves)));
 }
 
-[[gnu::flatten]] void sample_row(pixel* run, int length, const draw_step& step, point start, point stride) {
+HOT_LOOP void sample_row(pixel* run, int length, const draw_step& step, point start, point stride) {
     double from = 0;
     double to = length;
     keep_inside(start.x, stride.x, step.source->width, from, to);
@@ -199,7 +206,7 @@ void keep_inside(double start, double step, int size, double& from, double& to) 
     }
 }
 
-[[gnu::flatten]] void copy_row(pixel* run, int length, const draw_step& step, point start) {
+HOT_LOOP void copy_row(pixel* run, int length, const draw_step& step, point start) {
     const pixel* from = step.source->row(static_cast<int>(start.y)) + static_cast<int>(start.x);
     if (step.source->opaque && step.opacity == 255) {
         std::copy_n(from, length, run);
