@@ -11,7 +11,10 @@ namespace quillmoor {
 namespace {
 
 constexpr int sample_rate = 44100;
-constexpr int buffer_samples = 2048;
+// About 12 ms a buffer, so that an effect is heard well within a frame or two of its cause.
+constexpr int buffer_samples = 512;
+// A loop's first sample is seldom zero; rising into it over a few milliseconds keeps a restart from clicking.
+constexpr int music_fade_in_ms = 12;
 
 } // namespace
 
@@ -77,7 +80,7 @@ void mixer_speaker::stop(playback playing) {
 void mixer_speaker::start_loop(const std::filesystem::path& file, int volume) {
     music.reset(Mix_LoadMUS(file.c_str()));
     Mix_VolumeMusic(volume);
-    if (!music || Mix_PlayMusic(music.get(), -1) != 0) {
+    if (!music || Mix_FadeInMusic(music.get(), -1, music_fade_in_ms) != 0) {
         throw asset_error(file);
     }
     on_music = latest;
