@@ -84,9 +84,22 @@ TEST(sounds, a_broken_source_is_refused_with_the_reason) {
     }
 }
 
-TEST(sounds, the_games_loops_are_seamless_its_effects_prompt_and_together_they_do_not_clip) {
+struct extent {
+    double least = INFINITY;
+    double most = -INFINITY;
+
+    void take(double value) {
+        least = std::min(least, value);
+        most = std::max(most, value);
+    }
+};
+
+// Ducking a score's loudest peaks costs it loudness, so a score with a hard drum can come out quieter than the rest.
+TEST(sounds, the_games_loops_are_seamless_and_level_its_effects_prompt_and_above_them_and_all_together_do_not_clip) {
     float music_peak = 0;
     float effect_peak = 0;
+    extent music_loudness;
+    extent effect_loudness;
     for (const fs::path& file : files_under(QUILLMOOR_BAKED_DIR "/sounds")) {
         SCOPED_TRACE(file.filename());
         const wave sound = decoded(file);
@@ -94,15 +107,19 @@ TEST(sounds, the_games_loops_are_seamless_its_effects_prompt_and_together_they_d
         EXPECT_GT(peak_of_first(0.02, sound), highest / 30);
         if (const bool music = sound.size() > frames_in(10); music) {
             music_peak = std::max(music_peak, highest);
+            music_loudness.take(loudness(sound, sound.size()));
             EXPECT_TRUE(is_seamless(sound));
             EXPECT_GT(peak_of_last(0.02, sound), highest / 100);
         } else {
             effect_peak = std::max(effect_peak, highest);
+            effect_loudness.take(loudness(sound, frames_in(0.2)));
             EXPECT_LT(peak_of_last(0.002, sound), highest / 50);
         }
     }
     EXPECT_GT(std::min(music_peak, effect_peak), 0.2);
     EXPECT_LT(music_peak + 2 * effect_peak, 1);
+    EXPECT_LT(music_loudness.most - music_loudness.least, 2);
+    EXPECT_GT(effect_loudness.least, music_loudness.most + 3);
 }
 
 } // namespace
