@@ -38,6 +38,14 @@ float peak_of_last(double seconds, wave sound) {
     return peak_of_first(seconds, sound);
 }
 
+float peak_on_side(std::size_t side, double from, double to, const wave& sound) {
+    float highest = 0;
+    for (std::size_t at = frames_in(from); at < std::min(frames_in(to), sound.size()); ++at) {
+        highest = std::max(highest, std::abs(sound[at][side]));
+    }
+    return highest;
+}
+
 /// Whether the step from the last frame to the first is no greater than the steps on either side of it.
 bool is_seamless(const wave& loop) {
     constexpr std::size_t reach = 200;
@@ -59,6 +67,28 @@ TEST(sounds, a_loop_lasts_as_long_as_its_bars_and_its_last_note_rings_on_over_it
     EXPECT_EQ(loop.size(), frames_in(4));
     EXPECT_GT(peak_of_first(0.1, loop), peak(loop) / 10);
     EXPECT_TRUE(is_seamless(loop));
+}
+
+TEST(sounds, an_effect_sounds_each_layer_at_its_starts_on_its_side_and_stops_when_the_mix_does) {
+    const wave effect = baked("ping_pong.effect", "0,0.4  0  -1  synth 0.1 sine 440\n"
+                                                  "0.2    0   1  synth 0.1 sine 660\n"
+                                                  "0.9    0   0  synth 0.1 sine 550\n"
+                                                  "mix 0.75\n");
+    constexpr std::size_t left = 0;
+    constexpr std::size_t right = 1;
+    const float heard = peak(effect) / 2;
+    const float unheard = peak(effect) / 20;
+    struct burst {
+        double from;
+        double to;
+        std::size_t side;
+    };
+    for (const burst& each : {burst{0, 0.1, left}, burst{0.2, 0.3, right}, burst{0.4, 0.5, left}}) {
+        EXPECT_GT(peak_on_side(each.side, each.from, each.to, effect), heard) << each.from;
+        EXPECT_LT(peak_on_side(1 - each.side, each.from, each.to, effect), unheard) << each.from;
+    }
+    // What starts after the mix ends is never heard, and the silence before it is cut off.
+    EXPECT_LT(effect.size(), frames_in(0.55));
 }
 
 TEST(sounds, a_broken_source_is_refused_with_the_reason) {
@@ -84,9 +114,22 @@ TEST(sounds, a_broken_source_is_refused_with_the_reason) {
     }
 }
 
-TEST(sounds, the_games_loops_are_seamless_its_effects_prompt_and_together_they_do_not_clip) {
+struct extent {
+    double least = INFINITY;
+    double most = -INFINITY;
+
+    void take(double value) {
+        least = std::min(least, value);
+        most = std::max(most, value);
+    }
+};
+
+// Ducking a score's loudest peaks costs it loudness, so a score with a hard drum can come out quieter than the rest.
+TEST(sounds, the_games_loops_are_seamless_and_level_its_effects_prompt_and_above_them_and_all_together_do_not_clip) {
     float music_peak = 0;
     float effect_peak = 0;
+    extent music_loudness;
+    extent effect_loudness;
     for (const fs::path& file : files_under(QUILLMOOR_BAKED_DIR "/sounds")) {
         SCOPED_TRACE(file.filename());
         const wave sound = decoded(file);
@@ -94,15 +137,19 @@ TEST(sounds, the_games_loops_are_seamless_its_effects_prompt_and_together_they_d
         EXPECT_GT(peak_of_first(0.02, sound), highest / 30);
         if (const bool music = sound.size() > frames_in(10); music) {
             music_peak = std::max(music_peak, highest);
+            music_loudness.take(loudness(sound, sound.size()));
             EXPECT_TRUE(is_seamless(sound));
             EXPECT_GT(peak_of_last(0.02, sound), highest / 100);
         } else {
             effect_peak = std::max(effect_peak, highest);
+            effect_loudness.take(loudness(sound, frames_in(0.2)));
             EXPECT_LT(peak_of_last(0.002, sound), highest / 50);
         }
     }
     EXPECT_GT(std::min(music_peak, effect_peak), 0.2);
     EXPECT_LT(music_peak + 2 * effect_peak, 1);
+    EXPECT_LT(music_loudness.most - music_loudness.least, 2);
+    EXPECT_GT(effect_loudness.least, music_loudness.most + 3);
 }
 
 } // namespace
