@@ -1,6 +1,10 @@
 #include "support/arrive_at.h"
 #include "ui/sound_board.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace quillmoor {
 namespace {
 
@@ -71,6 +75,17 @@ TEST(lifecycle, the_background_is_silent_and_the_dragon_calls_a_minute_after_the
 
     game.app().machine.back_pressed.raise();
     EXPECT_TRUE(game.app().machine.quitting());
+}
+
+TEST(lifecycle, a_building_comes_back_with_the_loop_of_its_code_and_the_park_with_the_temples) {
+    const std::vector<std::pair<building, std::string_view>> places{
+        {building::park, temple_sound}, {building::temple, temple_sound}, {building::blacksmith, weapon_sound}};
+    for (const auto& [place, loop] : places) {
+        auto game = arrive_at(place);
+        game.app().set_active(false);
+        game.app().set_active(true);
+        EXPECT_EQ(game.music(), loop);
+    }
 }
 
 TEST(lifecycle, a_battle_that_begins_in_the_background_keeps_its_music_for_the_return) {
