@@ -1,3 +1,4 @@
+#include "core/fixtures.h"
 #include "support/arrive_at.h"
 #include "ui/sound_board.h"
 
@@ -46,6 +47,16 @@ TEST(start_up, a_new_player_sees_the_intro_and_nothing_is_saved_before_its_end) 
 TEST(start_up, a_language_that_the_game_does_not_speak_gets_english) {
     EXPECT_TRUE(test_game{"zh-CN"}.wait(2s).shows("start2_btn_en"));
     EXPECT_TRUE(test_game{"zh-TW"}.wait(2s).shows("start2_btn_zh_tw"));
+}
+
+TEST(start_up, a_returning_dragon_at_the_last_level_shows_max_for_the_next_and_its_skill_in_the_status) {
+    game_state state = past_the_tutorial();
+    state.dragon.dragon_lv.gain(max_dragon_lv);
+    state.dragon.dragon_exp.gain(7);
+    state.owned.gain_skill(english_catalogue().skill(68));
+    state.owned.equip_skill(0);
+    test_game game{state};
+    EXPECT_THAT(game.tap("menu_pic").texts(), IsSupersetOf({"400/441", "99", "7/MAX", "441"}));
 }
 
 TEST(clock, a_game_left_open_refills_its_ap_and_pays_once_at_midnight) {
