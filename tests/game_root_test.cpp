@@ -1,5 +1,10 @@
+#include "core/fixtures.h"
 #include "support/arrive_at.h"
 #include "ui/sound_board.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace quillmoor {
 namespace {
@@ -44,6 +49,16 @@ TEST(start_up, a_language_that_the_game_does_not_speak_gets_english) {
     EXPECT_TRUE(test_game{"zh-TW"}.wait(2s).shows("start2_btn_zh_tw"));
 }
 
+TEST(start_up, a_returning_dragon_at_the_last_level_shows_max_for_the_next_and_its_skill_in_the_status) {
+    game_state state = past_the_tutorial();
+    state.dragon.dragon_lv.gain(max_dragon_lv);
+    state.dragon.dragon_exp.gain(7);
+    state.owned.gain_skill(english_catalogue().skill(68));
+    state.owned.equip_skill(0);
+    test_game game{state};
+    EXPECT_THAT(game.tap("menu_pic").texts(), IsSupersetOf({"400/441", "99", "7/MAX", "441"}));
+}
+
 TEST(clock, a_game_left_open_refills_its_ap_and_pays_once_at_midnight) {
     game_state state = past_the_tutorial();
     state.purse.ap_num.set(0);
@@ -71,6 +86,17 @@ TEST(lifecycle, the_background_is_silent_and_the_dragon_calls_a_minute_after_the
 
     game.app().machine.back_pressed.raise();
     EXPECT_TRUE(game.app().machine.quitting());
+}
+
+TEST(lifecycle, a_building_comes_back_with_the_loop_of_its_code_and_the_park_with_the_temples) {
+    const std::vector<std::pair<building, std::string_view>> places{
+        {building::park, temple_sound}, {building::temple, temple_sound}, {building::blacksmith, weapon_sound}};
+    for (const auto& [place, loop] : places) {
+        auto game = arrive_at(place);
+        game.app().set_active(false);
+        game.app().set_active(true);
+        EXPECT_EQ(game.music(), loop);
+    }
 }
 
 TEST(lifecycle, a_battle_that_begins_in_the_background_keeps_its_music_for_the_return) {
