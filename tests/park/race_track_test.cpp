@@ -81,5 +81,19 @@ TEST(race_track, a_long_result_can_be_dragged_until_its_last_line_is_in_view) {
     EXPECT_EQ(game.seen().at(game.seen().size() - 2).box.corner(), (point{205, 190}));
 }
 
+TEST(race_track, the_highest_stake_wins_thousands_of_pieces_and_the_last_line_can_still_be_reached) {
+    park_visit game{race_button, owning(9999, 0)};
+    for (int tap = 0; tap < 10; ++tap) {
+        game.tap("num1000_btn_pic0");
+    }
+    game.race(4, 3).wait_for("ok_pic0");
+    EXPECT_EQ(game.saved().owned.equ.size(), 5000U);
+
+    game.drag({400, 300}, {400, -1e6});
+    EXPECT_EQ(game.seen().at(game.seen().size() - 2).box.corner(), (point{205, 190}));
+    game.drag({400, 200}, {400, 1e6});
+    EXPECT_EQ(box_corner(game), (point{200, 150}));
+}
+
 } // namespace
 } // namespace quillmoor

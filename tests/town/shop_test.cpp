@@ -55,6 +55,16 @@ TEST(shop, potions_stack_until_the_coins_run_out) {
     EXPECT_EQ(game.music(), "bg_sud");
 }
 
+TEST(shop, the_last_ice_cure_costs_as_much_as_the_last_burn_cure) {
+    for (const double dc : {199, 200}) {
+        test_game game{with_money(0, dc)};
+        game.tap("shop_btn_pic0").tap("arrow_big_pic0").drag({300, 400}, {300, -1e6});
+        game.tap_text(english_catalogue().item(182).namee).tap("buy_pic0");
+        EXPECT_THAT(game.texts(), Contains(dc < 200 ? "Need 200 DC !" : "×0")) << dc;
+        EXPECT_EQ(game.saved().owned.item.size(), dc < 200 ? 0U : 1U) << dc;
+    }
+}
+
 TEST(exchange, only_the_confirmed_offer_is_made_and_only_once) {
     test_game game{with_money(11, 0)};
     game.tap("shop_btn_pic0").tap("exchange_product1_pic0").tap("product_dp_package1_pic0");
