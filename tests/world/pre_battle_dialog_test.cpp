@@ -1,4 +1,5 @@
-#include "support/arrive_at.h"
+#include "core/fixtures.h"
+#include "support/fight_at.h"
 
 namespace quillmoor {
 namespace {
@@ -63,6 +64,31 @@ TEST(pre_battle_dialog, holds_go_and_map_until_cancelled_and_reopens_on_normal_a
     EXPECT_FALSE(game.wait(1s).shows("pre_battle_pic0"));
     EXPECT_EQ(game.tap("gogopic").tap({200, 200}).wait(display_tick).texts().back(), "7");
     EXPECT_EQ(game.tap("cancel_pic0").music(), "bg_sud");
+}
+
+TEST(pre_battle_dialog, a_thaw_tonic_guards_against_ice_only_in_the_battle_it_was_drunk_in) {
+    constexpr int ice_wall = 93;
+    // Every blow of the monster lands, and at this draw it freezes a dragon that has no resistance.
+    constexpr double freezing = 0.2;
+    // Sturdy enough to take its blows, and carrying the strongest tonic.
+    game_state state = past_the_tutorial();
+    state.dragon.equ.maxhp = 100'000;
+    state.dragon.equ.vit = 100'000;
+    state.dragon.nowhp.set(2'000'000);
+    state.owned.gain_item(english_catalogue().item(182));
+
+    fight_at game{ice_wall, state};
+    game.command(item_button).tap("item_num_pic").tap("use_pic0").luck(freezing);
+    EXPECT_FALSE(game.command(guard_button).wait_for(claw_button).shows("stat_icy_pic0"));
+    game.luck(0.5);
+    game.command(claw_button).command(flee_button).wait(1s).tap(stage_area.centre());
+
+    // Back into the monster from where the flight set the dragon down.
+    const point view = game.box_of("background").corner() - world_area.corner();
+    game.tap("gogopic").tap(position_of(ice_wall, {}) + view).wait_for("attack_pic0").tap("attack_pic0");
+    game.wait(2800ms);
+    game.command(claw_button).luck(freezing);
+    EXPECT_TRUE(game.command(guard_button).wait_for(claw_button).shows("stat_icy_pic0"));
 }
 
 } // namespace
