@@ -96,6 +96,17 @@ TEST(equipment_page, the_list_moves_only_as_far_as_its_last_row_needs_and_an_act
     }
 }
 
+TEST(equipment_page, a_finger_that_slides_the_list_chooses_nothing_but_one_that_trembles_taps) {
+    game_state state = past_the_tutorial();
+    state.owned.equ.assign(12, piece_for(claw, 1));
+    on_page game{equipment_button, state};
+    const point row = game.place_of("equ_pic", 3);
+    for (const auto& [slide, chosen] : {std::pair{55.0, false}, std::pair{150.0, false}, std::pair{4.0, true}}) {
+        // The row follows the finger, so the finger lets go on the row that it pressed.
+        EXPECT_EQ(game.drag(row, row - point{0, slide}).shows("eq_pic0"), chosen) << slide;
+    }
+}
+
 TEST(equipment_page, the_last_of_thousands_of_pieces_can_be_reached_and_worn) {
     game_state state = past_the_tutorial();
     state.owned.equ.assign(4999, piece_for(claw, 1));
