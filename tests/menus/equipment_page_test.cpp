@@ -5,6 +5,7 @@ namespace {
 
 using enum attribute;
 using enum body_part;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
@@ -52,6 +53,23 @@ TEST(equipment_page, a_chosen_piece_shows_its_lines_and_beside_each_stat_what_it
     EXPECT_THAT(game.tap_text("1★  L1").texts(), IsSupersetOf({"100", "60"}));
     EXPECT_FALSE(game.shows("equ_detail_pic1"));
     EXPECT_FALSE(game.shows("eq_pic0"));
+}
+
+TEST(equipment_page, a_piece_in_the_list_or_worn_shows_the_colour_of_its_star_tier) {
+    const std::pair<int, rgb> tiers[]{{3, 0xFFFFFF},  {4, 0x0066FF},  {6, 0x0066FF},  {7, 0xCCCC00},  {9, 0xCCCC00},
+                                      {10, 0xCC6600}, {12, 0xCC6600}, {13, 0xCC6600}, {15, 0xCC6600}, {16, 0xFF0000}};
+    game_state state = past_the_tutorial();
+    for (const auto& [star, colour] : tiers) {
+        state.owned.equ.push_back(piece_for(star < 15 ? claw : static_cast<body_part>(star - 10), star));
+    }
+    state.owned.equip(state.owned.equ.size() - 1);
+    state.owned.equip(state.owned.equ.size() - 1);
+    on_page game{equipment_button, state};
+    for (const auto& [star, colour] : tiers) {
+        const std::string text = std::to_string(star) + "★  L1";
+        EXPECT_THAT(game.seen(), Contains(AllOf(Field(&stage_entry::text, text), Field(&stage_entry::colour, colour))))
+            << star;
+    }
 }
 
 TEST(equipment_page, changing_what_is_worn_changes_the_stats_at_once_and_the_old_piece_goes_last) {
