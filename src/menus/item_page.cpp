@@ -5,9 +5,20 @@
 #include "ui/record_views.h"
 
 namespace quillmoor {
+namespace {
+
+constexpr point list_place{170, 90};
+
+} // namespace
 
 item_page::item_page(const screen_kit& kit, const belongings& records)
-    : list_page(kit, records, {.style = item_list_style, .list_place = {170, 90}, .detail_place = {530, 90}}) {
+    : list_page(kit, records,
+                {.style = item_list_style,
+                 .list_place = list_place,
+                 .detail_place = list_place + point{item_list_style.width + 10, 0}}) {
+    // Rows that are dragged up go out of sight before they reach the bars and the counters.
+    window.fill(stage_area.moved({0, list_place.y - 3}), 0);
+    list.mask = &window;
     list.chosen.add(this, &item_page::choose_item);
 }
 

@@ -14,6 +14,8 @@ private:
     void choose_item(std::size_t item_c);
     void item_use(std::size_t item_c);
     void recy_act_item(std::size_t item_c);
+
+    shape window;
 };
 
 } // namespace quillmoor

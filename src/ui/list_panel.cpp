@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quillmoor {
 namespace {
@@ -21,6 +22,8 @@ constexpr std::array panel_coats{
 };
 
 constexpr double count_width = 50;
+/// How far a list may follow a steady finger's tremble and still take the touch for a tap.
+constexpr double tremble = 8;
 
 double height_of(std::size_t rows) {
     return list_panel::row_height * static_cast<double>(rows);
@@ -79,7 +82,11 @@ void list_panel::fill_row(container& row, std::size_t index) {
     name.set_frame({.width = name_end - name_x, .nudge = {0, to_icon_middle}});
 
     auto& cover = row.make<picture>({3, 3}, stage, style.cover);
-    cover.tapped.add([this, index] { choose(index); });
+    cover.tapped.add([this, index] {
+        if (!slid()) {
+            choose(index);
+        }
+    });
 }
 
 void list_panel::choose(std::size_t index) {
@@ -89,7 +96,12 @@ void list_panel::choose(std::size_t index) {
 }
 
 void list_panel::start_drag() {
+    pressed_y = content.position.y;
     stage.start_drag(content, {.height = -height_of(count - std::min(count, style.rows_in_view))});
+}
+
+bool list_panel::slid() const {
+    return std::abs(content.position.y - pressed_y) > tremble;
 }
 
 } // namespace quillmoor

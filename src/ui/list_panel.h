@@ -61,11 +61,14 @@ private:
     void fill_row(container& row, std::size_t index);
     void choose(std::size_t index);
     void start_drag();
+    /// A finger that has slid the list lets go of a row without choosing it.
+    bool slid() const;
 
     display& stage;
     list_style style;
     std::size_t count = 0;
     row_source row_at;
+    double pressed_y = 0;
 
     container content;
     shape panel;

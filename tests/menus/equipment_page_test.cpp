@@ -5,6 +5,7 @@ namespace {
 
 using enum attribute;
 using enum body_part;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
@@ -54,6 +55,23 @@ TEST(equipment_page, a_chosen_piece_shows_its_lines_and_beside_each_stat_what_it
     EXPECT_FALSE(game.shows("eq_pic0"));
 }
 
+TEST(equipment_page, a_piece_in_the_list_or_worn_shows_the_colour_of_its_star_tier) {
+    const std::pair<int, rgb> tiers[]{{3, 0xFFFFFF},  {4, 0x0066FF},  {6, 0x0066FF},  {7, 0xCCCC00},  {9, 0xCCCC00},
+                                      {10, 0xCC6600}, {12, 0xCC6600}, {13, 0xCC6600}, {15, 0xCC6600}, {16, 0xFF0000}};
+    game_state state = past_the_tutorial();
+    for (const auto& [star, colour] : tiers) {
+        state.owned.equ.push_back(piece_for(star < 15 ? claw : static_cast<body_part>(star - 10), star));
+    }
+    state.owned.equip(state.owned.equ.size() - 1);
+    state.owned.equip(state.owned.equ.size() - 1);
+    on_page game{equipment_button, state};
+    for (const auto& [star, colour] : tiers) {
+        const std::string text = std::to_string(star) + "★  L1";
+        EXPECT_THAT(game.seen(), Contains(AllOf(Field(&stage_entry::text, text), Field(&stage_entry::colour, colour))))
+            << star;
+    }
+}
+
 TEST(equipment_page, changing_what_is_worn_changes_the_stats_at_once_and_the_old_piece_goes_last) {
     on_page game{equipment_button, wearing_a_claw()};
     game.tap_text("2★  L1").tap("eq_pic0");
@@ -93,6 +111,17 @@ TEST(equipment_page, the_list_moves_only_as_far_as_its_last_row_needs_and_an_act
         EXPECT_EQ(game.drag(between_two_rows, {700, 0}).box_of("equ_heart_pic0"), at_rest.moved({0, -1.0 * travel}));
         game.tap(between_two_rows + point{0, 20}).tap("recy_pic0");
         EXPECT_EQ(game.box_of("equ_heart_pic0"), at_rest);
+    }
+}
+
+TEST(equipment_page, a_finger_that_slides_the_list_chooses_nothing_but_one_that_trembles_taps) {
+    game_state state = past_the_tutorial();
+    state.owned.equ.assign(12, piece_for(claw, 1));
+    on_page game{equipment_button, state};
+    const point row = game.place_of("equ_pic", 3);
+    for (const auto& [slide, chosen] : {std::pair{55.0, false}, std::pair{150.0, false}, std::pair{4.0, true}}) {
+        // The row follows the finger, so the finger lets go on the row that it pressed.
+        EXPECT_EQ(game.drag(row, row - point{0, slide}).shows("eq_pic0"), chosen) << slide;
     }
 }
 

@@ -53,8 +53,8 @@ std::vector<std::pair<int, double>> counts(const std::vector<Stack>& stacks) {
 /// Chooses a row by its name, and pulls the list up by a row so that the next is in reach.
 inline void choose_and_pull_up(test_game& game, std::string_view name) {
     game.tap_text(name);
-    // Let go beside the list, or the drag would choose its own row.
-    game.drag({400, 200}, {100, 200 - 55});
+    // The finger lets go on the row it pressed, which slid up with it and is not chosen.
+    game.drag({400, 200}, {400, 200 - 55});
 }
 
 } // namespace quillmoor

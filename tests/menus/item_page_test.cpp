@@ -1,12 +1,15 @@
 #include "menus/fixtures.h"
+#include "ui/list_panel.h"
 
 namespace quillmoor {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::Pair;
 
 constexpr std::string_view row = "item_num_pic";
@@ -55,6 +58,19 @@ TEST(item_page, recycling_sells_one_unit_for_twice_its_level_and_the_reward_stay
     EXPECT_FALSE(game.tap(row).shows("message_box_recy_pic0"));
     EXPECT_THAT(game.tap("recy_pic0").texts(), IsSupersetOf({"+8", "×228"}));
     EXPECT_THAT(counts(game.saved().owned.item), ElementsAre(Pair(61, 2)));
+}
+
+TEST(item_page, rows_dragged_up_go_out_of_sight_before_they_reach_the_bars_and_counters) {
+    game_state state = past_the_tutorial();
+    for (const int no : {1, 2, 3, 4, 5, 6, 21, 22, 23, 24}) {
+        give_item(state, no);
+    }
+    on_page game{items_button, state};
+    const rect list_top = game.box_of(row);
+    game.drag(list_top.centre(), list_top.centre() - point{0, 2 * list_panel::row_height});
+
+    const auto name_of = [](int no) { return english_catalogue().item(no).namee; };
+    EXPECT_THAT(game.texts(), AllOf(Not(Contains(name_of(1))), Not(Contains(name_of(2))), Contains(name_of(3))));
 }
 
 TEST(item_page, every_name_and_description_fits_in_every_language) {
