@@ -22,6 +22,9 @@ potion_page::potion_page(const screen_kit& kit, const catalogue& known, inventor
     page.make<picture>({list_place.x - 52, 200}, stage, "arrow_updown_pic0");
     page.attach(sp_shop_item_content, list_place);
     page.attach(sp_shop_item_detail, list_place + point{potion_list_style.width + 10, 0});
+    // Rows that are dragged up go out of sight before they reach the banner.
+    window.fill(stage_area.moved({0, list_place.y - 3}), 0);
+    sp_shop_item_content.mask = &window;
 
     arrow_big_mc2.tapped.add(this, &potion_page::close);
     sp_shop_item_content.chosen.add(this, &potion_page::choose_shop_item);

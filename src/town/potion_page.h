@@ -3,6 +3,7 @@
 
 #include "core/catalogue.h"
 #include "core/inventory.h"
+#include "platform/display/shape.h"
 #include "town/furniture.h"
 #include "ui/boxes.h"
 #include "ui/list_panel.h"
@@ -38,6 +39,7 @@ private:
     counter coin_counter;
     picture arrow_big_mc2{stage, "arrow_big_pic1"};
     list_panel sp_shop_item_content;
+    shape window;
     container sp_shop_item_detail;
     picture buy_mc{stage, "buy_pic0"};
     picture cancel_mc2{stage, "cancel_pic1"};
