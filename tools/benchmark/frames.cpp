@@ -4,7 +4,9 @@
 #include "support/fight_at.h"
 
 #include <algorithm>
+#include <iostream>
 #include <span>
+#include <string>
 
 namespace quillmoor {
 
@@ -89,16 +91,23 @@ double heaviest_moment(int point_number, int dragon_kind) {
 
 void fight(report& results) {
     double heaviest = 0;
+    std::string where;
     for (int point_number = last_city; point_number <= ponum; ++point_number) {
         for (int dragon_kind = 0; dragon_kind <= max_dragon_kind; ++dragon_kind) {
             // The worst of so many would be the machine's worst hiccup, so a new record is measured three times.
             const auto measure = [&] { return heaviest_moment(point_number, dragon_kind); };
             if (const double first = measure(); first > heaviest) {
-                heaviest = std::max(heaviest, median({first, measure(), measure()}));
+                if (const double again = median({first, measure(), measure()}); again > heaviest) {
+                    heaviest = again;
+                    where =
+                        std::string{world_point_at(point_number).gaayname} + ", form " + std::to_string(dragon_kind);
+                }
             }
         }
     }
     results.add("a frame of the heaviest battle moment, median", heaviest, 3, "ms");
+    // Whoever has to make it faster needs to know which fight to watch.
+    std::cout << "    in the fight at " << where << '\n';
 }
 
 void save(report& results) {
