@@ -22,6 +22,8 @@ using std::chrono::steady_clock;
 constexpr game_time longest_step = 4 * display_tick;
 // In the background the game wakes seldom, and only to keep its clocks going.
 constexpr game_time background_nap = 500ms;
+// While only loops move, this many display ticks pass undrawn after each drawn one.
+constexpr int calm_ticks_skipped = 2;
 
 Uint32 with_video_hints() {
     // SDL would otherwise report each touch as a click too, and each click as a touch.
@@ -115,8 +117,9 @@ void game_window::rest_until(steady_clock::time_point next_tick, bool just_touch
     if (!machine.active()) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(background_nap / 1ms));
     } else if (calm && !just_touched) {
-        // Flags and breathing look the same at half the frame rate, which halves the drain on a battery.
-        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(next_tick + display_tick - steady_clock::now());
+        // Flags and breathing look the same at a third of the frame rate, which spares a battery most of its drain.
+        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(next_tick + calm_ticks_skipped * display_tick -
+                                                                       steady_clock::now());
         SDL_WaitEventTimeout(nullptr, std::max(0, static_cast<int>(rest.count())));
     } else {
         std::this_thread::sleep_until(next_tick);
