@@ -33,6 +33,82 @@ TEST(blit, a_turned_image_lands_where_its_transform_says_and_blends_with_what_is
     }
 }
 
+/// What a pixel of the target should come to, worked out the slow way: read between the four nearest pixels of the
+/// image, with nothing beyond its edges, and lay the result over what is there.
+pixel expected_pixel(const image& source, const transform& to_source, unsigned opacity, point centre, pixel under) {
+    const point at = to_source.apply(centre) - point{0.5, 0.5};
+    const double left = std::floor(at.x);
+    const double top = std::floor(at.y);
+    const auto read = [&](double x, double y, int shift) {
+        const bool inside = x >= 0 && y >= 0 && x < source.width && y < source.height;
+        return inside ? (source.row(static_cast<int>(y))[static_cast<int>(x)] >> shift & 0xFF) : 0;
+    };
+    pixel result = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+        const double across = at.x - left;
+        const double down = at.y - top;
+        const double over =
+            ((read(left, top, shift) * (1 - across) + read(left + 1, top, shift) * across) * (1 - down) +
+             (read(left, top + 1, shift) * (1 - across) + read(left + 1, top + 1, shift) * across) * down) *
+            opacity / 255;
+        result |= static_cast<pixel>(std::lround(over)) << shift;
+    }
+    const double alpha = (result >> 24) / 255.0;
+    pixel laid = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+        laid |= static_cast<pixel>(std::lround((result >> shift & 0xFF) + (under >> shift & 0xFF) * (1 - alpha)))
+                << shift;
+    }
+    return laid;
+}
+
+TEST(blit, a_turned_scaled_or_moved_image_reads_between_its_pixels_whether_or_not_its_clear_parts_are_known) {
+    // A figure with clear margins, a clear row through it and rows of different widths, as the game's layers have.
+    auto figure = std::make_shared<image>(23, 17);
+    for (int y = 0; y < figure->height; ++y) {
+        for (int x = 0; x < figure->width; ++x) {
+            const bool drawn = y != 8 && x >= 3 + y % 4 && x < 20 - y % 3 && y >= 2 && y < 15;
+            const auto alpha = static_cast<pixel>(drawn ? 255 - 9 * x : 0);
+            figure->row(y)[x] = alpha << 24 | (alpha * y / 17) << 16 | (alpha * x / 23) << 8 | alpha / 2;
+        }
+    }
+    auto known = std::make_shared<image>(*figure);
+    known->find_drawn_part();
+
+    struct placed {
+        const char* as;
+        transform to_target;
+        unsigned opacity;
+    };
+    for (const auto& [as, to_target, opacity] : {
+             placed{"turned", transform::of({20.3, 4.6}, 31, {1.2, 0.9}), 255},
+             placed{"halved", transform::of({5, 7.5}, 0, {0.5, 0.5}), 255},
+             placed{"moved by fractions", transform::of({6.37, 5.81}), 200},
+             placed{"moved by whole pixels across and a fraction down", transform::of({6, 5.81}), 255},
+             placed{"breathing", transform::of({4, 3.25}, 0, {1, 1.07}), 140},
+             placed{"breathing, partly off the edge", transform::of({-9, -6.4}, 0, {1, 0.93}), 255},
+         }) {
+        const transform to_source = to_target.inverse();
+        for (const auto& source : {figure, known}) {
+            image target(40, 30);
+            std::ranges::fill(target.pixels, 0xFF204060);
+            blit(target, {.source = source, .to_target = to_target, .opacity = opacity, .bounds = target.area()},
+                 target.area());
+            for (int y = 0; y < target.height; ++y) {
+                for (int x = 0; x < target.width; ++x) {
+                    const pixel wanted = expected_pixel(*figure, to_source, opacity, {x + 0.5, y + 0.5}, 0xFF204060);
+                    for (const int shift : {0, 8, 16, 24}) {
+                        const int off = static_cast<int>(target.row(y)[x] >> shift & 0xFF) -
+                                        static_cast<int>(wanted >> shift & 0xFF);
+                        ASSERT_LE(std::abs(off), 3)
+                            << as << ", at " << x << ", " << y << (source == known ? ", its clear parts known" : "");
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(renderer, redrawing_only_what_changed_gives_the_same_picture_as_redrawing_all) {
     bare_stage bare;
     display& stage = bare.stage;
