@@ -109,6 +109,72 @@ TEST(blit, a_turned_scaled_or_moved_image_reads_between_its_pixels_whether_or_no
     }
 }
 
+/// Every step laid over black, each over the whole target.
+image drawn_plainly(const draw_list& steps, int width, int height) {
+    image target(width, height);
+    std::ranges::fill(target.pixels, solid_black);
+    for (const draw_step& step : steps) {
+        blit(target, step, target.area());
+    }
+    return target;
+}
+
+std::shared_ptr<image> patterned(int width, int height, bool opaque) {
+    auto made = std::make_shared<image>(width, height);
+    made->opaque = opaque;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto alpha = static_cast<pixel>(opaque ? 255 : (x * 37 + y * 11) % 256);
+            made->row(y)[x] = alpha << 24 | (alpha * x / width) << 16 | (alpha * y / height) << 8 | alpha / 3;
+        }
+    }
+    return made;
+}
+
+TEST(cpu_canvas, skipping_what_opaque_steps_hide_gives_the_same_picture_as_drawing_every_step) {
+    const auto wall = patterned(60, 40, true);
+    const auto tile = patterned(20, 12, true);
+    const auto glass = patterned(20, 12, false);
+    const auto figure = patterned(25, 18, false);
+    const auto turned = [&](point at, double degrees, unsigned opacity = 255) {
+        const transform to_target = transform::of(at, degrees, {1.1, 0.9});
+        return draw_step{.source = figure,
+                         .to_target = to_target,
+                         .opacity = opacity,
+                         .bounds = to_target.apply(figure->area()).common({0, 0, 60, 40})};
+    };
+    const auto placed = [&](const std::shared_ptr<image>& source, point at) {
+        return draw_step{.source = source, .to_target = transform::of(at), .bounds = source->area().moved(at)};
+    };
+    draw_list steps{
+        placed(wall, {0, 0}),
+        turned({5.3, 2.7}, 20),
+        turned({30, 12}, -35, 180),
+        // A filled box and opaque tiles side by side hide what is under rows 3..15, even the black under all; below,
+        // only some of them reach.
+        draw_step{.colour = 0xFF336699, .bounds = {0, 3, 20, 12}},
+        placed(tile, {20, 3}),
+        placed(tile, {40, 3}),
+        placed(tile, {0, 15}),
+        placed(tile, {40, 15}),
+        // Neither a clear image nor one between pixels hides anything.
+        placed(glass, {20, 15}),
+        draw_step{.colour = 0xFF663399, .bounds = {0, 30, 20, 6}},
+        draw_step{.source = tile, .to_target = transform::of({20.5, 27}), .bounds = {20, 27, 21, 12}},
+        placed(tile, {40, 28}),
+        turned({18.6, 9.1}, 75, 120),
+    };
+    cpu_canvas canvas{60, 40};
+    canvas.draw(steps);
+    ASSERT_TRUE(canvas.result().pixels == drawn_plainly(steps, 60, 40).pixels);
+
+    // As only what changed is redrawn, the bottom steps and the black show through there too.
+    steps.erase(steps.begin());
+    steps[0] = turned({6.1, 3.2}, 24);
+    canvas.draw(steps);
+    ASSERT_TRUE(canvas.result().pixels == drawn_plainly(steps, 60, 40).pixels);
+}
+
 TEST(renderer, redrawing_only_what_changed_gives_the_same_picture_as_redrawing_all) {
     bare_stage bare;
     display& stage = bare.stage;
