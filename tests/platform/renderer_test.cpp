@@ -63,12 +63,13 @@ pixel expected_pixel(const image& source, const transform& to_source, unsigned o
 }
 
 TEST(blit, a_turned_scaled_or_moved_image_reads_between_its_pixels_whether_or_not_its_clear_parts_are_known) {
-    // A figure with clear margins, a clear row through it and rows of different widths, as the game's layers have.
+    // A figure with clear margins, a clear row through it, rows of different widths and a solid middle, as the game's
+    // layers have.
     auto figure = std::make_shared<image>(23, 17);
     for (int y = 0; y < figure->height; ++y) {
         for (int x = 0; x < figure->width; ++x) {
             const bool drawn = y != 8 && x >= 3 + y % 4 && x < 20 - y % 3 && y >= 2 && y < 15;
-            const auto alpha = static_cast<pixel>(drawn ? 255 - 9 * x : 0);
+            const auto alpha = static_cast<pixel>(drawn ? (x >= 6 && x < 16 ? 255 : 255 - 9 * x) : 0);
             figure->row(y)[x] = alpha << 24 | (alpha * y / 17) << 16 | (alpha * x / 23) << 8 | alpha / 2;
         }
     }

@@ -55,6 +55,11 @@ bool is_clear(quad pixels) {
     return (halves[0] | halves[1]) == 0;
 }
 
+bool is_solid(quad pixels) {
+    const auto halves = reinterpret_cast<quad_halves>(pixels & solid_black);
+    return (halves[0] & halves[1]) == (std::uint64_t{solid_black} << 32 | solid_black);
+}
+
 quad laid_over(quad over, unsigned opacity, quad under) {
     if (opacity < 255) {
         over = scaled(over, spread(quad{} + opacity));
@@ -76,7 +81,10 @@ quad load(const pixel* from, int count) {
 template <class Source>
 void blend_run(pixel* run, int length, unsigned opacity, Source next) {
     for (; length >= quad_size; run += quad_size, length -= quad_size) {
-        if (const quad over = next(quad_size); !is_clear(over)) {
+        if (const quad over = next(quad_size); is_solid(over) && opacity == 255) {
+            // Nothing under it shows, so what is there need not be read.
+            std::memcpy(run, &over, sizeof over);
+        } else if (!is_clear(over)) {
             const quad result = laid_over(over, opacity, load(run, quad_size));
             std::memcpy(run, &result, sizeof result);
         }
