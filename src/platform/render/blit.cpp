@@ -22,6 +22,9 @@ using quad = pixel __attribute__((vector_size(16)));
 using channels = std::uint16_t __attribute__((vector_size(16)));
 using quad_halves = std::uint64_t __attribute__((vector_size(16)));
 constexpr int quad_size = 4;
+// How far ahead of a turned image's reading its rows are fetched.
+constexpr int rows_ahead = 2;
+constexpr int pixels_in_a_cache_line = 16;
 
 channels blue_red(quad pixels) {
     return reinterpret_cast<channels>(pixels) & 0xFF;
@@ -297,6 +300,19 @@ void blit(image& target, const draw_step& step, const rect& area) {
         } else if (upright_and_unscaled_across && start.x == std::floor(start.x)) {
             mix_rows(run, length, step, start);
         } else {
+            // A row of the target crosses the rows of a turned image, which the processor cannot foresee as it does
+            // a straight run. It is told a few rows early which parts of the image will be read, a line at a time.
+            const image& source = *step.source;
+            const point later = to_source.apply(point{drawn.x, y + rows_ahead + 0.5} + half) - half;
+            for (int x = 0; x < length; x += pixels_in_a_cache_line) {
+                const point at = later + point{to_source.a, to_source.b} * x;
+                const auto across = static_cast<int>(at.x);
+                const auto down = static_cast<int>(at.y);
+                if (across >= 0 && down >= 0 && across < source.width && down + 1 < source.height) {
+                    __builtin_prefetch(source.row(down) + across);
+                    __builtin_prefetch(source.row(down + 1) + across);
+                }
+            }
             sample_row(run, length, step, start, {to_source.a, to_source.b});
         }
     }
