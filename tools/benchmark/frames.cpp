@@ -133,4 +133,13 @@ void measure_frames(report& results) {
     save(results);
 }
 
+void measure_battle_frames(report& results) {
+    fight(results);
+}
+
+void measure_one_fight(report& results, int point_number, int dragon_kind) {
+    const auto measure = [&] { return heaviest_moment(point_number, dragon_kind); };
+    results.add("a frame of this battle's heaviest moment, median", median({measure(), measure(), measure()}), 3, "ms");
+}
+
 } // namespace quillmoor

@@ -22,6 +22,9 @@ using quad = pixel __attribute__((vector_size(16)));
 using channels = std::uint16_t __attribute__((vector_size(16)));
 using quad_halves = std::uint64_t __attribute__((vector_size(16)));
 constexpr int quad_size = 4;
+// How far ahead of a turned image's reading its rows are fetched.
+constexpr int rows_ahead = 2;
+constexpr int pixels_in_a_cache_line = 16;
 
 channels blue_red(quad pixels) {
     return reinterpret_cast<channels>(pixels) & 0xFF;
@@ -55,6 +58,11 @@ bool is_clear(quad pixels) {
     return (halves[0] | halves[1]) == 0;
 }
 
+bool is_solid(quad pixels) {
+    const auto halves = reinterpret_cast<quad_halves>(pixels & solid_black);
+    return (halves[0] & halves[1]) == (std::uint64_t{solid_black} << 32 | solid_black);
+}
+
 quad laid_over(quad over, unsigned opacity, quad under) {
     if (opacity < 255) {
         over = scaled(over, spread(quad{} + opacity));
@@ -76,7 +84,10 @@ quad load(const pixel* from, int count) {
 template <class Source>
 void blend_run(pixel* run, int length, unsigned opacity, Source next) {
     for (; length >= quad_size; run += quad_size, length -= quad_size) {
-        if (const quad over = next(quad_size); !is_clear(over)) {
+        if (const quad over = next(quad_size); is_solid(over) && opacity == 255) {
+            // Nothing under it shows, so what is there need not be read.
+            std::memcpy(run, &over, sizeof over);
+        } else if (!is_clear(over)) {
             const quad result = laid_over(over, opacity, load(run, quad_size));
             std::memcpy(run, &result, sizeof result);
         }
@@ -182,23 +193,74 @@ private:
     std::int64_t dv;
 };
 
-/// Narrows from..to to the steps n for which start + n * step lies within -1..size.
-void keep_inside(double start, double step, int size, double& from, double& to) {
+/// Narrows from..to to the steps n for which start + n * step lies within low - 1..high, where what lies between low
+/// and high reaches.
+void keep_inside(double start, double step, double low, double high, double& from, double& to) {
     if (std::abs(step) < 1e-9) {
-        to = start > -1 && start < size ? to : from;
+        to = start > low - 1 && start < high ? to : from;
         return;
     }
-    const double enters = (-1 - start) / step;
-    const double leaves = (size - start) / step;
+    const double enters = (low - 1 - start) / step;
+    const double leaves = (high - start) / step;
     from = std::max(from, std::floor(std::min(enters, leaves)));
     to = std::min(to, std::ceil(std::max(enters, leaves)));
 }
 
+span joined(span one, span other) {
+    if (one.empty() || other.empty()) {
+        return one.empty() ? other : one;
+    }
+    return {std::min(one.from, other.from), std::max(one.to, other.to)};
+}
+
+/// Only the part of the image that is drawn is read. A row of the target that keeps to one row of the image reads
+/// between that row and the next, and needs only their drawn columns.
+rect read_from(const image& source, point start, point stride) {
+    if (stride.y != 0) {
+        return source.drawn_area();
+    }
+    const int top = static_cast<int>(std::floor(start.y));
+    const span columns = joined(source.columns_drawn(top), source.columns_drawn(top + 1));
+    if (columns.empty()) {
+        return {};
+    }
+    return {static_cast<double>(columns.from), static_cast<double>(top), static_cast<double>(columns.to - columns.from),
+            2};
+}
+
+/// For a row that lies on whole columns of the image and keeps to one of its rows: each pixel lies between two of the
+/// image's, one above the other.
+HOT_LOOP void mix_rows(pixel* run, int length, const draw_step& step, point start) {
+    const image& source = *step.source;
+    const auto down = static_cast<std::int64_t>(start.y * 65536);
+    const auto top = static_cast<int>(down >> 16);
+    const auto left = static_cast<int>(start.x);
+    const span columns = joined(source.columns_drawn(top), source.columns_drawn(top + 1));
+    const int from = std::max(0, columns.from - left);
+    const int to = std::min(length, columns.to - left);
+    if (from >= to) {
+        return;
+    }
+    const pixel* above = top >= 0 ? source.row(top) + left + from : nullptr;
+    const pixel* below = top + 1 < source.height ? source.row(top + 1) + left + from : nullptr;
+    const channels weight = spread(quad{} + static_cast<pixel>(down >> 8 & 0xFF));
+    blend_run(run + from, to - from, step.opacity, [&](int count) {
+        const quad upper = above != nullptr ? load(std::exchange(above, above + count), count) : quad{};
+        const quad lower = below != nullptr ? load(std::exchange(below, below + count), count) : quad{};
+        return joined(mixed(blue_red(upper), blue_red(lower), weight),
+                      mixed(green_alpha(upper), green_alpha(lower), weight));
+    });
+}
+
 HOT_LOOP void sample_row(pixel* run, int length, const draw_step& step, point start, point stride) {
+    const rect read = read_from(*step.source, start, stride);
+    if (read.empty()) {
+        return;
+    }
     double from = 0;
     double to = length;
-    keep_inside(start.x, stride.x, step.source->width, from, to);
-    keep_inside(start.y, stride.y, step.source->height, from, to);
+    keep_inside(start.x, stride.x, read.x, read.right(), from, to);
+    keep_inside(start.y, stride.y, read.y, read.bottom(), from, to);
     if (from < to) {
         line_sampler line(*step.source, start + stride * from, stride);
         blend_run(run + static_cast<int>(from), static_cast<int>(to - from), step.opacity,
@@ -225,6 +287,8 @@ void blit(image& target, const draw_step& step, const rect& area) {
     const bool aligned = step.is_aligned();
     const transform to_source = step.to_target.inverse();
     const point half{0.5, 0.5};
+    // As when a figure only breathes up and down: along a row, the image is read a whole pixel at a time.
+    const bool upright_and_unscaled_across = to_source.a == 1 && to_source.b == 0;
     const auto length = static_cast<int>(drawn.width);
     for (auto y = static_cast<int>(drawn.y); y < drawn.bottom(); ++y) {
         pixel* run = target.row(y) + static_cast<int>(drawn.x);
@@ -233,7 +297,22 @@ void blit(image& target, const draw_step& step, const rect& area) {
             std::fill_n(run, length, step.colour);
         } else if (aligned) {
             copy_row(run, length, step, start);
+        } else if (upright_and_unscaled_across && start.x == std::floor(start.x)) {
+            mix_rows(run, length, step, start);
         } else {
+            // A row of the target crosses the rows of a turned image, which the processor cannot foresee as it does
+            // a straight run. It is told a few rows early which parts of the image will be read, a line at a time.
+            const image& source = *step.source;
+            const point later = to_source.apply(point{drawn.x, y + rows_ahead + 0.5} + half) - half;
+            for (int x = 0; x < length; x += pixels_in_a_cache_line) {
+                const point at = later + point{to_source.a, to_source.b} * x;
+                const auto across = static_cast<int>(at.x);
+                const auto down = static_cast<int>(at.y);
+                if (across >= 0 && down >= 0 && across < source.width && down + 1 < source.height) {
+                    __builtin_prefetch(source.row(down) + across);
+                    __builtin_prefetch(source.row(down + 1) + across);
+                }
+            }
             sample_row(run, length, step, start, {to_source.a, to_source.b});
         }
     }

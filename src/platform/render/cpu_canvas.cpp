@@ -3,10 +3,15 @@
 #include "platform/render/blit.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace quillmoor {
 
 namespace {
+
+/// From and to, across the target.
+using columns = std::pair<double, double>;
 
 void add_area(std::vector<rect>& areas, rect added) {
     // Areas are kept apart, so that no pixel is drawn twice.
@@ -42,6 +47,21 @@ std::vector<rect> changed_areas(const draw_list& before, const draw_list& after)
     return areas;
 }
 
+/// Whether the parts, together, leave no gap between from and to.
+bool reaches_across(std::vector<columns>& parts, double from, double to) {
+    std::ranges::sort(parts);
+    for (const auto& [left, right] : parts) {
+        if (left > from) {
+            return false;
+        }
+        from = std::max(from, right);
+        if (from >= to) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<rect> cpu_canvas::draw(draw_list next) {
@@ -55,15 +75,58 @@ std::vector<rect> cpu_canvas::draw(draw_list next) {
 }
 
 void cpu_canvas::redraw(const rect& area) {
-    const auto cover = std::find_if(shown.rbegin(), shown.rend(), [&](const draw_step& step) {
-        return step.bounds.contains(area) && step.is_opaque();
-    });
-    if (cover == shown.rend()) {
-        blit(target, {.colour = solid_black, .bounds = area}, area);
+    for (const covered_band& band : bands_of(area)) {
+        if (!band.hidden_below) {
+            blit(target, {.colour = solid_black, .bounds = band.rows}, band.rows);
+        }
+        for (auto step = shown.begin() + static_cast<std::ptrdiff_t>(band.first_shown); step != shown.end(); ++step) {
+            blit(target, *step, band.rows);
+        }
     }
-    for (auto step = cover == shown.rend() ? shown.begin() : std::prev(cover.base()); step != shown.end(); ++step) {
-        blit(target, *step, area);
+}
+
+std::vector<cpu_canvas::covered_band> cpu_canvas::bands_of(const rect& area) const {
+    // Within a band between the edges of opaque steps, the same opaque steps reach across each of its rows.
+    std::vector<double> edges{area.y, area.bottom()};
+    for (const draw_step& step : shown) {
+        if (step.is_opaque() && step.bounds.meets(area)) {
+            edges.push_back(std::clamp(step.bounds.y, area.y, area.bottom()));
+            edges.push_back(std::clamp(step.bounds.bottom(), area.y, area.bottom()));
+        }
     }
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    std::vector<covered_band> bands;
+    std::vector<columns> opaque_parts;
+    for (auto top = edges.begin(); std::next(top) != edges.end(); ++top) {
+        const rect rows{area.x, *top, area.width, *std::next(top) - *top};
+        covered_band band{rows};
+        opaque_parts.clear();
+        for (std::size_t index = shown.size(); index-- > 0;) {
+            const draw_step& step = shown[index];
+            if (!step.is_opaque() || step.bounds.y > rows.y || step.bounds.bottom() < rows.bottom()) {
+                continue;
+            }
+            const double from = std::max(step.bounds.x, rows.x);
+            const double to = std::min(step.bounds.right(), rows.right());
+            if (from < to) {
+                opaque_parts.push_back({from, to});
+                if (reaches_across(opaque_parts, rows.x, rows.right())) {
+                    band.first_shown = index;
+                    band.hidden_below = true;
+                    break;
+                }
+            }
+        }
+        if (!bands.empty() && bands.back().first_shown == band.first_shown &&
+            bands.back().hidden_below == band.hidden_below) {
+            bands.back().rows.height += rows.height;
+        } else {
+            bands.push_back(band);
+        }
+    }
+    return bands;
 }
 
 } // namespace quillmoor

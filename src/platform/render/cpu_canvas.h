@@ -4,6 +4,7 @@
 
 #include "platform/render/image.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace quillmoor {
@@ -17,7 +18,16 @@ public:
     const image& result() const { return target; }
 
 private:
+    /// Rows of an area, and the first step that shows in them: below it, opaque steps hide everything, even the black
+    /// that is under all.
+    struct covered_band {
+        rect rows;
+        std::size_t first_shown = 0;
+        bool hidden_below = false;
+    };
+
     void redraw(const rect& area);
+    std::vector<covered_band> bands_of(const rect& area) const;
 
     image target;
     draw_list shown;

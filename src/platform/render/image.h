@@ -13,6 +13,15 @@ namespace quillmoor {
 using pixel = std::uint32_t;
 constexpr pixel solid_black = 0xFF000000;
 
+/// Columns from..to of a row of pixels.
+struct span {
+    int from = 0;
+    int to = 0;
+
+    bool empty() const { return to <= from; }
+    friend bool operator==(const span&, const span&) = default;
+};
+
 struct image {
     image(int columns, int rows)
         : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
@@ -25,8 +34,18 @@ struct image {
     point offset;
 
     rect area() const { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }
+    /// Around all pixels that are not clear, once `find_drawn_part` has looked; the whole image until then.
+    rect drawn_area() const { return drawn_columns.empty() ? area() : drawn_box; }
+    /// Empty for a row outside the image.
+    span columns_drawn(int y) const;
+    /// Spares drawing from reading what is clear.
+    void find_drawn_part();
     pixel* row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
     const pixel* row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+
+private:
+    std::vector<span> drawn_columns;
+    rect drawn_box;
 };
 
 struct draw_step {

@@ -35,6 +35,7 @@ void decode(const tile_order& order) {
     if (WebPDecode(webp.data(), webp.size(), &config) != VP8_STATUS_OK) {
         throw asset_error(order.asset->file);
     }
+    target.find_drawn_part();
 }
 
 } // namespace
