@@ -176,6 +176,28 @@ TEST(cpu_canvas, skipping_what_opaque_steps_hide_gives_the_same_picture_as_drawi
     ASSERT_TRUE(canvas.result().pixels == drawn_plainly(steps, 60, 40).pixels);
 }
 
+TEST(cpu_canvas, a_large_redraw_shared_between_threads_gives_the_same_picture_as_drawing_every_step) {
+    // Large enough to be cut into slices of rows, with a slice left short at the bottom.
+    constexpr int width = 420;
+    constexpr int height = 310;
+    const auto wall = patterned(width, height, true);
+    const auto figure = patterned(90, 70, false);
+    cpu_canvas canvas{width, height};
+    for (int frame = 0; frame < 6; ++frame) {
+        draw_list steps{{.source = wall, .to_target = transform::of({0, 0}), .bounds = wall->area()}};
+        for (int each = 0; each < 9; ++each) {
+            const point at{17.3 + 41 * each + 3.1 * frame, 9.7 + 29 * each - 2.3 * frame};
+            const transform to_target = transform::of(at, 11.0 * each + 7 * frame, {1.2, 0.8});
+            steps.push_back({.source = figure,
+                             .to_target = to_target,
+                             .opacity = each % 3 == 0 ? 140U : 255U,
+                             .bounds = to_target.apply(figure->area()).common(wall->area())});
+        }
+        canvas.draw(steps);
+        ASSERT_TRUE(canvas.result().pixels == drawn_plainly(steps, width, height).pixels) << "at frame " << frame;
+    }
+}
+
 TEST(renderer, redrawing_only_what_changed_gives_the_same_picture_as_redrawing_all) {
     bare_stage bare;
     display& stage = bare.stage;

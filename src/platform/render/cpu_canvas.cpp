@@ -1,8 +1,10 @@
 #include "platform/render/cpu_canvas.h"
 
 #include "platform/render/blit.h"
+#include "platform/render/worker_pool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -47,6 +49,24 @@ std::vector<rect> changed_areas(const draw_list& before, const draw_list& after)
     return areas;
 }
 
+// Below this many pixels a redraw is quicker on one thread than the others take to wake.
+constexpr double shared_from = 64'000;
+constexpr double rows_a_slice = 24;
+
+/// Cuts the areas into slices of rows, which can be drawn side by side since no two share a pixel.
+std::vector<rect> sliced(const std::vector<rect>& areas) {
+    std::vector<rect> slices;
+    for (const rect& area : areas) {
+        // Cut between whole rows, so that no row is drawn by two slices.
+        for (double top = area.y; top < area.bottom();) {
+            const double bottom = std::min(std::floor(top) + rows_a_slice, area.bottom());
+            slices.push_back({area.x, top, area.width, bottom - top});
+            top = bottom;
+        }
+    }
+    return slices;
+}
+
 /// Whether the parts, together, leave no gap between from and to.
 bool reaches_across(std::vector<columns>& parts, double from, double to) {
     std::ranges::sort(parts);
@@ -68,8 +88,17 @@ std::vector<rect> cpu_canvas::draw(draw_list next) {
     std::vector<rect> areas = blank ? std::vector{target.area()} : changed_areas(shown, next);
     blank = false;
     shown = std::move(next);
+    double pixels = 0;
     for (const rect& area : areas) {
-        redraw(area);
+        pixels += area.width * area.height;
+    }
+    if (pixels < shared_from) {
+        for (const rect& area : areas) {
+            redraw(area);
+        }
+    } else {
+        const std::vector<rect> slices = sliced(areas);
+        worker_pool::for_drawing().run(slices.size(), [&](std::size_t index) { redraw(slices[index]); });
     }
     return areas;
 }

@@ -1,5 +1,5 @@
 // Draws frames without a graphics card: for screenshots, and for windows that have none. It redraws only the places
-// where a frame differs from the one before.
+// where a frame differs from the one before, and shares a large redraw between the processor's cores.
 #pragma once
 
 #include "platform/render/image.h"
