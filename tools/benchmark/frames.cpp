@@ -133,6 +133,10 @@ void measure_frames(report& results) {
     save(results);
 }
 
+void measure_map_frames(report& results) {
+    drag_the_map(results);
+}
+
 void measure_battle_frames(report& results) {
     fight(results);
 }

@@ -18,7 +18,8 @@ private:
 
 /// In this process, with the game's real window code.
 void measure_frames(report& results);
-/// Only the battles' part of that, in all of them or in one.
+/// Only the map's or the battles' part of that, in all battles or in one.
+void measure_map_frames(report& results);
 void measure_battle_frames(report& results);
 void measure_one_fight(report& results, int point_number, int dragon_kind);
 void measure_memory(report& results);
