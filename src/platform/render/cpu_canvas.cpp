@@ -53,20 +53,6 @@ std::vector<rect> changed_areas(const draw_list& before, const draw_list& after)
 constexpr double shared_from = 64'000;
 constexpr double rows_a_slice = 24;
 
-/// Cuts the areas into slices of rows, which can be drawn side by side since no two share a pixel.
-std::vector<rect> sliced(const std::vector<rect>& areas) {
-    std::vector<rect> slices;
-    for (const rect& area : areas) {
-        // Cut between whole rows, so that no row is drawn by two slices.
-        for (double top = area.y; top < area.bottom();) {
-            const double bottom = std::min(std::floor(top) + rows_a_slice, area.bottom());
-            slices.push_back({area.x, top, area.width, bottom - top});
-            top = bottom;
-        }
-    }
-    return slices;
-}
-
 /// Whether the parts, together, leave no gap between from and to.
 bool reaches_across(std::vector<columns>& parts, double from, double to) {
     std::ranges::sort(parts);
@@ -88,29 +74,43 @@ std::vector<rect> cpu_canvas::draw(draw_list next) {
     std::vector<rect> areas = blank ? std::vector{target.area()} : changed_areas(shown, next);
     blank = false;
     shown = std::move(next);
+    std::vector<covered_band> bands;
     double pixels = 0;
     for (const rect& area : areas) {
+        std::ranges::move(bands_of(area), std::back_inserter(bands));
         pixels += area.width * area.height;
     }
     if (pixels < shared_from) {
-        for (const rect& area : areas) {
-            redraw(area);
+        for (const covered_band& band : bands) {
+            redraw(band);
         }
     } else {
-        const std::vector<rect> slices = sliced(areas);
+        const std::vector<covered_band> slices = sliced(bands);
         worker_pool::for_drawing().run(slices.size(), [&](std::size_t index) { redraw(slices[index]); });
     }
     return areas;
 }
 
-void cpu_canvas::redraw(const rect& area) {
-    for (const covered_band& band : bands_of(area)) {
-        if (!band.hidden_below) {
-            blit(target, {.colour = solid_black, .bounds = band.rows}, band.rows);
+std::vector<cpu_canvas::covered_band> cpu_canvas::sliced(const std::vector<covered_band>& bands) {
+    std::vector<covered_band> slices;
+    for (const covered_band& band : bands) {
+        // Cut between whole rows, so that no row is drawn by two slices.
+        const rect& rows = band.rows;
+        for (double top = rows.y; top < rows.bottom();) {
+            const double bottom = std::min(std::floor(top) + rows_a_slice, rows.bottom());
+            slices.push_back({{rows.x, top, rows.width, bottom - top}, band.first_shown, band.hidden_below});
+            top = bottom;
         }
-        for (auto step = shown.begin() + static_cast<std::ptrdiff_t>(band.first_shown); step != shown.end(); ++step) {
-            blit(target, *step, band.rows);
-        }
+    }
+    return slices;
+}
+
+void cpu_canvas::redraw(const covered_band& band) {
+    if (!band.hidden_below) {
+        blit(target, {.colour = solid_black, .bounds = band.rows}, band.rows);
+    }
+    for (auto step = shown.begin() + static_cast<std::ptrdiff_t>(band.first_shown); step != shown.end(); ++step) {
+        blit(target, *step, band.rows);
     }
 }
 

@@ -26,8 +26,10 @@ private:
         bool hidden_below = false;
     };
 
-    void redraw(const rect& area);
     std::vector<covered_band> bands_of(const rect& area) const;
+    /// Cuts bands into slices of rows, which can be drawn side by side since no two share a pixel.
+    static std::vector<covered_band> sliced(const std::vector<covered_band>& bands);
+    void redraw(const covered_band& band);
 
     image target;
     draw_list shown;
