@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <ranges>
 #include <utility>
 
 namespace quillmoor {
@@ -117,8 +118,10 @@ void cpu_canvas::redraw(const covered_band& band) {
 std::vector<cpu_canvas::covered_band> cpu_canvas::bands_of(const rect& area) const {
     // Within a band between the edges of opaque steps, the same opaque steps reach across each of its rows.
     std::vector<double> edges{area.y, area.bottom()};
-    for (const draw_step& step : shown) {
-        if (step.is_opaque() && step.bounds.meets(area)) {
+    std::vector<std::size_t> opaque_steps;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        if (const draw_step& step = shown[index]; step.is_opaque() && step.bounds.meets(area)) {
+            opaque_steps.push_back(index);
             edges.push_back(std::clamp(step.bounds.y, area.y, area.bottom()));
             edges.push_back(std::clamp(step.bounds.bottom(), area.y, area.bottom()));
         }
@@ -132,9 +135,9 @@ std::vector<cpu_canvas::covered_band> cpu_canvas::bands_of(const rect& area) con
         const rect rows{area.x, *top, area.width, *std::next(top) - *top};
         covered_band band{rows};
         opaque_parts.clear();
-        for (std::size_t index = shown.size(); index-- > 0;) {
+        for (const std::size_t index : std::views::reverse(opaque_steps)) {
             const draw_step& step = shown[index];
-            if (!step.is_opaque() || step.bounds.y > rows.y || step.bounds.bottom() < rows.bottom()) {
+            if (step.bounds.y > rows.y || step.bounds.bottom() < rows.bottom()) {
                 continue;
             }
             const double from = std::max(step.bounds.x, rows.x);

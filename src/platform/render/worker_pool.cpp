@@ -11,14 +11,6 @@ worker_pool::worker_pool(unsigned workers) {
     }
 }
 
-worker_pool::~worker_pool() {
-    for (std::jthread& thread : threads) {
-        thread.request_stop();
-    }
-    woken.notify_all();
-    threads.clear();
-}
-
 worker_pool& worker_pool::for_drawing() {
     constexpr unsigned most = 5;
     static worker_pool pool{std::min(most, std::max(std::thread::hardware_concurrency(), 1U) - 1)};
@@ -37,12 +29,10 @@ void worker_pool::run(std::size_t jobs, const std::function<void(std::size_t)>& 
     count = jobs;
     next = 0;
     finished = 0;
-    open = true;
     ++round;
     woken.notify_all();
     take_part(hold);
     all_done.wait(hold, [&] { return finished == count && inside == 0; });
-    open = false;
     job = nullptr;
 }
 
@@ -51,7 +41,7 @@ void worker_pool::serve(const std::stop_token& stop) {
     std::unique_lock hold{lock};
     while (woken.wait(hold, stop, [&] { return round != seen; })) {
         seen = round;
-        if (open) {
+        if (job != nullptr) {
             ++inside;
             take_part(hold);
             --inside;

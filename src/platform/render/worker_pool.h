@@ -18,7 +18,8 @@ public:
     explicit worker_pool(unsigned workers);
     worker_pool(const worker_pool&) = delete;
     worker_pool& operator=(const worker_pool&) = delete;
-    ~worker_pool();
+    /// The threads are stopped and joined first, being the last member: a stop wakes a waiting worker.
+    ~worker_pool() = default;
 
     /// One for all drawing, with a worker for each spare core, up to five.
     static worker_pool& for_drawing();
@@ -35,14 +36,13 @@ private:
     std::mutex lock;
     std::condition_variable_any woken;
     std::condition_variable all_done;
-    // What follows is guarded by the lock.
+    // What follows is guarded by the lock. A round is open while it has a job.
     const std::function<void(std::size_t)>* job = nullptr;
     std::size_t count = 0;
     std::size_t next = 0;
     std::size_t finished = 0;
     /// Workers inside the current round; a round closes only when none is.
     unsigned inside = 0;
-    bool open = false;
     std::uint64_t round = 0;
 
     std::vector<std::jthread> threads;
