@@ -24,7 +24,7 @@ TEST(blit, a_turned_image_lands_where_its_transform_says_and_blends_with_what_is
     image target(3, 7);
     std::ranges::fill(target.pixels, 0xFF400000);
 
-    blit(target, {.source = bar, .to_target = {0, 1, -1, 0, {2, 0}}, .bounds = target.area()}, target.area());
+    blit(target.rows(), {.source = bar, .to_target = {0, 1, -1, 0, {2, 0}}, .bounds = target.area()}, target.area());
     const std::array<pixel, 7> column{0xFFFF0000, 0xFF00FF00, 0xFF200080, 0xFF400000,
                                       0xFF0000FF, 0xFFFFFFFF, 0xFF400000};
     for (int y = 0; y < target.height; ++y) {
@@ -93,7 +93,7 @@ TEST(blit, a_turned_scaled_or_moved_image_reads_between_its_pixels_whether_or_no
         for (const auto& source : {figure, known}) {
             image target(40, 30);
             std::ranges::fill(target.pixels, 0xFF204060);
-            blit(target, {.source = source, .to_target = to_target, .opacity = opacity, .bounds = target.area()},
+            blit(target.rows(), {.source = source, .to_target = to_target, .opacity = opacity, .bounds = target.area()},
                  target.area());
             for (int y = 0; y < target.height; ++y) {
                 for (int x = 0; x < target.width; ++x) {
@@ -115,9 +115,17 @@ image drawn_plainly(const draw_list& steps, int width, int height) {
     image target(width, height);
     std::ranges::fill(target.pixels, solid_black);
     for (const draw_step& step : steps) {
-        blit(target, step, target.area());
+        blit(target.rows(), step, target.area());
     }
     return target;
+}
+
+std::vector<pixel> pixels_of(const pixel_rows& drawn) {
+    std::vector<pixel> pixels;
+    for (int y = 0; y < drawn.height; ++y) {
+        pixels.insert(pixels.end(), drawn.row(y), drawn.row(y) + drawn.width);
+    }
+    return pixels;
 }
 
 std::shared_ptr<image> patterned(int width, int height, bool opaque) {
@@ -167,13 +175,13 @@ TEST(cpu_canvas, skipping_what_opaque_steps_hide_gives_the_same_picture_as_drawi
     };
     cpu_canvas canvas{60, 40};
     canvas.draw(steps);
-    ASSERT_TRUE(canvas.result().pixels == drawn_plainly(steps, 60, 40).pixels);
+    ASSERT_TRUE(pixels_of(canvas.result()) == drawn_plainly(steps, 60, 40).pixels);
 
     // As only what changed is redrawn, the bottom steps and the black show through there too.
     steps.erase(steps.begin());
     steps[0] = turned({6.1, 3.2}, 24);
     canvas.draw(steps);
-    ASSERT_TRUE(canvas.result().pixels == drawn_plainly(steps, 60, 40).pixels);
+    ASSERT_TRUE(pixels_of(canvas.result()) == drawn_plainly(steps, 60, 40).pixels);
 }
 
 TEST(cpu_canvas, a_large_redraw_shared_between_threads_gives_the_same_picture_as_drawing_every_step) {
@@ -182,7 +190,12 @@ TEST(cpu_canvas, a_large_redraw_shared_between_threads_gives_the_same_picture_as
     constexpr int height = 310;
     const auto wall = patterned(width, height, true);
     const auto figure = patterned(90, 70, false);
-    cpu_canvas canvas{width, height};
+    // Drawn on pixels of its own, and on a window's, whose rows lie further apart than they are long.
+    constexpr int stride = width + 13;
+    constexpr pixel margin = 0x12345678;
+    std::vector<pixel> window(static_cast<std::size_t>(stride) * height, margin);
+    cpu_canvas own{width, height};
+    cpu_canvas borrowed{pixel_rows{window.data(), width, height, stride}};
     for (int frame = 0; frame < 6; ++frame) {
         draw_list steps{{.source = wall, .to_target = transform::of({0, 0}), .bounds = wall->area()}};
         for (int each = 0; each < 9; ++each) {
@@ -193,8 +206,15 @@ TEST(cpu_canvas, a_large_redraw_shared_between_threads_gives_the_same_picture_as
                              .opacity = each % 3 == 0 ? 140U : 255U,
                              .bounds = to_target.apply(figure->area()).common(wall->area())});
         }
-        canvas.draw(steps);
-        ASSERT_TRUE(canvas.result().pixels == drawn_plainly(steps, width, height).pixels) << "at frame " << frame;
+        const std::vector<pixel> wanted = drawn_plainly(steps, width, height).pixels;
+        for (cpu_canvas* canvas : {&own, &borrowed}) {
+            canvas->draw(steps);
+            ASSERT_TRUE(pixels_of(canvas->result()) == wanted) << "at frame " << frame;
+        }
+        for (int y = 0; y < height; ++y) {
+            ASSERT_THAT(std::span(window).subspan(static_cast<std::size_t>(y) * stride + width, stride - width),
+                        testing::Each(margin));
+        }
     }
 }
 
@@ -220,7 +240,7 @@ TEST(renderer, redrawing_only_what_changed_gives_the_same_picture_as_redrawing_a
         cpu_canvas fresh{611, 400};
         fresh.draw(steps);
         kept.draw(steps);
-        ASSERT_TRUE(kept.result().pixels == fresh.result().pixels) << "at step " << step;
+        ASSERT_TRUE(pixels_of(kept.result()) == pixels_of(fresh.result())) << "at step " << step;
         EXPECT_THAT(kept.draw(painter.compose(stage.visible_scene(), view)), testing::IsEmpty());
     }
 }

@@ -279,7 +279,7 @@ HOT_LOOP void copy_row(pixel* run, int length, const draw_step& step, point star
 
 } // namespace
 
-void blit(image& target, const draw_step& step, const rect& area) {
+void blit(const pixel_rows& target, const draw_step& step, const rect& area) {
     const rect drawn = step.bounds.common(area);
     if (drawn.empty()) {
         return;

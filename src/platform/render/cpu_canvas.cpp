@@ -71,6 +71,10 @@ bool reaches_across(std::vector<columns>& parts, double from, double to) {
 
 } // namespace
 
+cpu_canvas::cpu_canvas(int width, int height)
+    : own(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), target{own.data(), width, height,
+                                                                                      width} {}
+
 std::vector<rect> cpu_canvas::draw(draw_list next) {
     std::vector<rect> areas = blank ? std::vector{target.area()} : changed_areas(shown, next);
     blank = false;

@@ -11,11 +11,19 @@ namespace quillmoor {
 
 class cpu_canvas {
 public:
-    cpu_canvas(int width, int height) : target(width, height) {}
+    /// On pixels of its own.
+    cpu_canvas(int width, int height);
+    /// On someone else's, such as a window's, which must keep what was drawn on them from one frame to the next.
+    explicit cpu_canvas(const pixel_rows& borrowed) : target(borrowed) {}
+    cpu_canvas(cpu_canvas&&) = default;
+    cpu_canvas& operator=(cpu_canvas&&) = default;
+    cpu_canvas(const cpu_canvas&) = delete;
+    cpu_canvas& operator=(const cpu_canvas&) = delete;
+    ~cpu_canvas() = default;
 
     /// Returns the areas that it changed.
     std::vector<rect> draw(draw_list next);
-    const image& result() const { return target; }
+    const pixel_rows& result() const { return target; }
 
 private:
     /// Rows of an area, and the first step that shows in them: below it, opaque steps hide everything, even the black
@@ -31,7 +39,9 @@ private:
     static std::vector<covered_band> sliced(const std::vector<covered_band>& bands);
     void redraw(const covered_band& band);
 
-    image target;
+    /// Empty on borrowed pixels. Moving the canvas leaves these where they are.
+    std::vector<pixel> own;
+    pixel_rows target;
     draw_list shown;
     bool blank = true;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +21,19 @@ struct span {
 
     bool empty() const { return to <= from; }
     friend bool operator==(const span&, const span&) = default;
+};
+
+/// Rows of pixels to draw on: an image's, or those of a window, which may lie further apart than the rows are long.
+struct pixel_rows {
+    pixel* first = nullptr;
+    int width = 0;
+    int height = 0;
+    /// In pixels, from the start of one row to the start of the next.
+    std::ptrdiff_t stride = 0;
+
+    rect area() const { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }
+    pixel* row(int y) const { return first + y * stride; }
+    friend bool operator==(const pixel_rows&, const pixel_rows&) = default;
 };
 
 struct image {
@@ -42,6 +56,7 @@ struct image {
     void find_drawn_part();
     pixel* row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
     const pixel* row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
+    pixel_rows rows() { return {pixels.data(), width, height, width}; }
 
 private:
     std::vector<span> drawn_columns;

@@ -13,7 +13,7 @@ image drawn_over(pixel ground, const scene& items, const rect& area, double scal
     image result(static_cast<int>(std::lround(area.width * scale)), static_cast<int>(std::lround(area.height * scale)));
     std::ranges::fill(result.pixels, ground);
     for (const draw_step& step : renderer{fonts}.compose(items, {scale, result.area()})) {
-        blit(result, step, result.area());
+        blit(result.rows(), step, result.area());
     }
     return result;
 }

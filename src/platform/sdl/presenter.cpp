@@ -29,8 +29,14 @@ public:
 
     void present(draw_list next) override {
         SDL_Surface& screen = surface();
-        if (!canvas || canvas->result().width != screen.w || canvas->result().height != screen.h) {
-            canvas.emplace(screen.w, screen.h);
+        // A window whose pixels are laid out as ours is drawn on directly, which spares copying each frame.
+        const pixel_rows wanted = holds_our_pixels(screen)
+                                      ? pixel_rows{static_cast<pixel*>(screen.pixels), screen.w, screen.h,
+                                                   screen.pitch / static_cast<int>(sizeof(pixel))}
+                                      : pixel_rows{nullptr, screen.w, screen.h, screen.w};
+        if (!canvas || wanted != canvas_made_for) {
+            canvas_made_for = wanted;
+            canvas = wanted.first != nullptr ? cpu_canvas{wanted} : cpu_canvas{wanted.width, wanted.height};
         }
         std::vector<SDL_Rect> changed;
         for (const rect& area : canvas->draw(std::move(next))) {
@@ -39,10 +45,12 @@ public:
         if (changed.empty()) {
             return;
         }
-        const surface_handle drawn = surface_over(canvas->result(), SDL_PIXELFORMAT_RGB888);
-        for (const SDL_Rect& area : changed) {
-            SDL_Rect place = area;
-            SDL_BlitSurface(drawn.get(), &area, &screen, &place);
+        if (canvas_made_for.first == nullptr) {
+            const surface_handle drawn = surface_over(canvas->result(), SDL_PIXELFORMAT_RGB888);
+            for (const SDL_Rect& area : changed) {
+                SDL_Rect place = area;
+                SDL_BlitSurface(drawn.get(), &area, &screen, &place);
+            }
         }
         SDL_UpdateWindowSurfaceRects(&window, changed.data(), static_cast<int>(changed.size()));
     }
@@ -58,8 +66,16 @@ private:
         return *screen;
     }
 
+    static bool holds_our_pixels(const SDL_Surface& screen) {
+        const SDL_PixelFormat& format = *screen.format;
+        return format.BytesPerPixel == sizeof(pixel) && format.Rmask == 0xFF0000 && format.Gmask == 0xFF00 &&
+               format.Bmask == 0xFF && !SDL_MUSTLOCK(&screen) && screen.pitch % sizeof(pixel) == 0;
+    }
+
     SDL_Window& window;
     std::optional<cpu_canvas> canvas;
+    /// The window's own pixels, or none where the canvas keeps its own.
+    pixel_rows canvas_made_for;
 };
 
 class gpu_presenter : public presenter {
@@ -150,12 +166,18 @@ bool card_is_emulated() {
 renderer_handle usable_card(SDL_Window& window) {
     // SDL's own software renderer is too slow at turning pictures, so asking for it gets ours.
     const char* asked_for = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool on_x11 = SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
     if (asked_for != nullptr && SDL_strcasecmp(asked_for, "software") == 0) {
+        // Nor may the window's own pixels go through OpenGL behind our back, which would cost more than all our
+        // drawing.
+        if (on_x11) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         return nullptr;
     }
     renderer_handle card{SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
     // Only X11 can show a window's pixels without going through OpenGL after all.
-    if (card && asked_for == nullptr && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0 && card_is_emulated()) {
+    if (card && asked_for == nullptr && on_x11 && card_is_emulated()) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         return nullptr;
     }
