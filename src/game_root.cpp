@@ -65,7 +65,6 @@ game_root::~game_root() = default;
 void game_root::boot_act() {
     register_languages(loader);
     loader.load(lang.code, [this](bool /*success*/) { localeCallback(); });
-    platform.machine.back_pressed.add(&platform.machine, &device::quit);
 }
 
 void game_root::localeCallback() {
@@ -107,6 +106,7 @@ void game_root::world_act() {
 
     platform.machine.activated.add(this, &game_root::handleActivate);
     platform.machine.deactivated.add(this, &game_root::handleDeactivate);
+    platform.machine.back_pressed.add(&platform.machine, &device::quit);
 }
 
 /// The hand-overs that point upward: a lower room raises an event, and a higher one answers it.

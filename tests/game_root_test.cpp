@@ -44,6 +44,18 @@ TEST(start_up, a_new_player_sees_the_intro_and_nothing_is_saved_before_its_end) 
     EXPECT_THAT(game.relaunch().texts(), Contains("×200"));
 }
 
+TEST(start_up, the_back_key_is_heard_only_once_the_map_is_laid_out) {
+    test_game game;
+    game.app().machine.back_pressed.raise();
+    game.start().wait(3s);
+    game.app().machine.back_pressed.raise();
+    EXPECT_FALSE(game.app().machine.quitting());
+
+    game.wait_for("go_pic").tap("go_pic");
+    game.app().machine.back_pressed.raise();
+    EXPECT_TRUE(game.app().machine.quitting());
+}
+
 TEST(start_up, a_language_that_the_game_does_not_speak_gets_english) {
     EXPECT_TRUE(test_game{"zh-CN"}.wait(2s).shows("start2_btn_en"));
     EXPECT_TRUE(test_game{"zh-TW"}.wait(2s).shows("start2_btn_zh_tw"));
