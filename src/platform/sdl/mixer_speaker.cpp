@@ -10,11 +10,15 @@ namespace quillmoor {
 
 namespace {
 
-constexpr int sample_rate = 44100;
 // About 12 ms a buffer, so that an effect is heard well within a frame or two of its cause.
 constexpr int buffer_samples = 512;
 // A loop's first sample is seldom zero; rising into it over a few milliseconds keeps a restart from clicking.
 constexpr int music_fade_in_ms = 12;
+
+void play_music(void* stream, Uint8* out, int length) {
+    static_cast<music_stream*>(stream)->play_into(
+        {reinterpret_cast<std::int16_t*>(out), static_cast<std::size_t>(length) / sizeof(std::int16_t)});
+}
 
 } // namespace
 
@@ -27,13 +31,14 @@ mixer_speaker::mixer_speaker(std::filesystem::path sound_folder, event_loop& loo
 void mixer_speaker::open() {
     if (!subsystem) {
         subsystem.emplace(SDL_INIT_AUDIO);
-        audible = *subsystem && Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, 2, buffer_samples, nullptr, 0) == 0;
+        audible = *subsystem && Mix_OpenAudioDevice(music_stream::sample_rate, AUDIO_S16SYS, music_stream::channels,
+                                                    buffer_samples, nullptr, 0) == 0;
     }
 }
 
 void mixer_speaker::close() {
     if (std::exchange(audible, false)) {
-        music.reset();
+        stop_music();
         effects.clear();
         Mix_CloseAudio();
         Mix_Quit();
@@ -56,11 +61,10 @@ speaker::playback mixer_speaker::play(std::string_view name, double volume, bool
     ++latest;
     open();
     if (audible) {
-        const auto level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
         if (loop) {
-            start_loop(file, level);
+            start_loop(file, volume);
         } else {
-            start_effect(file, level);
+            start_effect(file, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
         }
     }
     return latest;
@@ -71,19 +75,25 @@ void mixer_speaker::stop(playback playing) {
         return;
     }
     if (playing == on_music) {
-        music.reset();
+        stop_music();
     } else if (const auto* channel = std::ranges::find(on_channel, playing); channel != on_channel.end()) {
         Mix_HaltChannel(static_cast<int>(channel - on_channel.begin()));
     }
 }
 
-void mixer_speaker::start_loop(const std::filesystem::path& file, int volume) {
-    music.reset(Mix_LoadMUS(file.c_str()));
-    Mix_VolumeMusic(volume);
-    if (!music || Mix_FadeInMusic(music.get(), -1, music_fade_in_ms) != 0) {
-        throw asset_error(file);
-    }
+void mixer_speaker::start_loop(const std::filesystem::path& file, double volume) {
+    stop_music();
+    music = std::make_unique<music_stream>(file, volume, music_stream::sample_rate * music_fade_in_ms / 1000);
+    Mix_HookMusic(&play_music, music.get());
     on_music = latest;
+}
+
+void mixer_speaker::stop_music() {
+    if (music) {
+        // Once unhooked, the speaker no longer reads from the stream.
+        Mix_HookMusic(nullptr, nullptr);
+        music.reset();
+    }
 }
 
 void mixer_speaker::start_effect(const std::filesystem::path& file, int volume) {

@@ -1,10 +1,11 @@
-// Sound through SDL_mixer. A loop streams from its file; an effect is decoded when it is first played. Without an audio
-// device, everything is played in silence.
+// Sound through SDL_mixer. A loop streams from its file, decoded ahead; an effect is decoded when it is first played.
+// Without an audio device, everything is played in silence.
 #pragma once
 
 #include "platform/device.h"
 #include "platform/event_loop.h"
 #include "platform/sdl/handles.h"
+#include "platform/sdl/music_stream.h"
 #include "platform/sound.h"
 
 #include <SDL_mixer.h>
@@ -12,6 +13,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,7 +33,8 @@ private:
     void open();
     void close();
     void tend();
-    void start_loop(const std::filesystem::path& file, int volume);
+    void start_loop(const std::filesystem::path& file, double volume);
+    void stop_music();
     void start_effect(const std::filesystem::path& file, int volume);
 
     std::filesystem::path folder;
@@ -42,7 +45,7 @@ private:
     bool audible = false;
     playback latest = 0;
 
-    sdl_handle<Mix_Music, Mix_FreeMusic> music;
+    std::unique_ptr<music_stream> music;
     playback on_music = 0;
     std::map<std::filesystem::path, sdl_handle<Mix_Chunk, Mix_FreeChunk>> effects;
     std::array<playback, MIX_CHANNELS> on_channel{};
