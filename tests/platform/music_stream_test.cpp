@@ -45,7 +45,7 @@ TEST(music_stream, plays_its_file_round_and_round_at_its_volume_after_rising_in)
     for (std::size_t index = 0; index < heard.size(); ++index) {
         const std::size_t frame = index / music_stream::channels;
         const double level = volume * std::min(1.0, static_cast<double>(frame) / fade_in);
-        ASSERT_EQ(heard[index], std::lround(once[index % once.size()] * level)) << "at sample " << index;
+        ASSERT_NEAR(heard[index], once[index % once.size()] * level, 1) << "at sample " << index;
     }
 }
 

@@ -18,7 +18,8 @@ constexpr std::size_t ring_samples = batch_samples * batches_ahead;
 } // namespace
 
 music_stream::music_stream(const std::filesystem::path& music_file, double volume, int fade_in_frames)
-    : gain(std::clamp(volume, 0.0, 1.0)), fade_in(std::max(fade_in_frames, 1)), ready(ring_samples) {
+    : gain(std::clamp(volume, 0.0, 1.0)), fade_in(static_cast<std::size_t>(std::max(fade_in_frames, 1))),
+      ready(ring_samples) {
     if (ov_fopen(music_file.c_str(), &file) != 0) {
         throw asset_error(music_file);
     }
@@ -39,16 +40,21 @@ music_stream::~music_stream() {
 std::size_t music_stream::play_into(std::span<std::int16_t> out) {
     const std::scoped_lock lock{guard};
     const std::size_t played = std::min(waiting, out.size());
+    // In fixed point, where 1 << 15 is the sample as it stands.
+    constexpr int whole_shift = 15;
+    const auto full = static_cast<std::int32_t>(std::lround(gain * (1 << whole_shift)));
+    std::size_t at = first;
     for (std::size_t index = 0; index < played; ++index) {
         const std::size_t frame = frames_played + index / channels;
-        const double level = gain * std::min(1.0, static_cast<double>(frame) / fade_in);
-        out[index] = static_cast<std::int16_t>(std::lround(ready[(first + index) % ring_samples] * level));
+        const std::int32_t level = frame < fade_in ? static_cast<std::int32_t>(full * frame / fade_in) : full;
+        out[index] = static_cast<std::int16_t>((ready[at] * level + (1 << (whole_shift - 1))) >> whole_shift);
+        at = at + 1 == ring_samples ? 0 : at + 1;
     }
     std::fill(out.begin() + static_cast<std::ptrdiff_t>(played), out.end(), 0);
     frames_played += played / channels;
 
     const bool was_full = waiting > ring_samples - batch_samples;
-    first = (first + played) % ring_samples;
+    first = at;
     waiting -= played;
     // The decoder sleeps until a whole batch has room, and is woken only then.
     if (was_full && waiting <= ring_samples - batch_samples) {

@@ -37,7 +37,7 @@ private:
 
     OggVorbis_File file{};
     double gain;
-    int fade_in;
+    std::size_t fade_in;
     std::size_t frames_played = 0;
 
     std::mutex guard;
