@@ -51,6 +51,7 @@ draw_list renderer::compose(const scene& items, const viewport& output) {
     ++frame_number;
 
     draw_list steps;
+    steps.reserve(steps_last_time);
     for (const scene_item& item : uncovered(items)) {
         std::visit([&](const auto& content) { add(steps, item, content); }, item.content);
     }
@@ -58,6 +59,7 @@ draw_list renderer::compose(const scene& items, const viewport& output) {
         decode_all(std::exchange(undecoded, {}));
         drop_unused();
     }
+    steps_last_time = steps.size();
     return steps;
 }
 

@@ -51,6 +51,7 @@ private:
     std::unordered_map<const void*, cached_image> cache;
     std::vector<tile_order> undecoded;
     bool cache_grew = false;
+    std::size_t steps_last_time = 0;
     std::uint64_t frame_number = 0;
 };
 

@@ -23,7 +23,7 @@ constexpr game_time longest_step = 4 * display_tick;
 // In the background the game wakes seldom, and only to keep its clocks going.
 constexpr game_time background_nap = 500ms;
 // While only loops move, this many display ticks pass undrawn after each drawn one.
-constexpr int calm_ticks_skipped = 2;
+constexpr int calm_ticks_skipped = 3;
 
 Uint32 with_video_hints() {
     // SDL would otherwise report each touch as a click too, and each click as a touch.
@@ -84,10 +84,14 @@ void game_window::set_icon(const image& icon) {
 }
 
 void game_window::draw() {
-    const scene whole = stage.visible_scene();
+    scene whole = stage.visible_scene();
     const std::span<const scene_item> seen = uncovered(whole);
     calm = std::ranges::equal(seen, shown_scene);
-    shown_scene.assign(seen.begin(), seen.end());
+    if (seen.size() == whole.size()) {
+        shown_scene = std::move(whole);
+    } else {
+        shown_scene.assign(seen.begin(), seen.end());
+    }
 
     const SDL_Point size = output->output_size();
     output->present(painter.compose(shown_scene, viewport::fitting(size.x, size.y)));
@@ -117,7 +121,7 @@ void game_window::rest_until(steady_clock::time_point next_tick, bool just_touch
     if (!machine.active()) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(background_nap / 1ms));
     } else if (calm && !just_touched) {
-        // Flags and breathing look the same at a third of the frame rate, which spares a battery most of its drain.
+        // Flags and breathing look the same at a quarter of the frame rate, which spares a battery most of its drain.
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(next_tick + calm_ticks_skipped * display_tick -
                                                                        steady_clock::now());
         SDL_WaitEventTimeout(nullptr, std::max(0, static_cast<int>(rest.count())));
