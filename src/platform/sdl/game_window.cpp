@@ -23,7 +23,7 @@ constexpr game_time longest_step = 4 * display_tick;
 // In the background the game wakes seldom, and only to keep its clocks going.
 constexpr game_time background_nap = 500ms;
 // While only loops move, this many display ticks pass undrawn after each drawn one.
-constexpr int calm_ticks_skipped = 3;
+constexpr int calm_ticks_skipped = 4;
 
 Uint32 with_video_hints() {
     // SDL would otherwise report each touch as a click too, and each click as a touch.
@@ -121,7 +121,8 @@ void game_window::rest_until(steady_clock::time_point next_tick, bool just_touch
     if (!machine.active()) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(background_nap / 1ms));
     } else if (calm && !just_touched) {
-        // Flags and breathing look the same at a quarter of the frame rate, which spares a battery most of its drain.
+        // Flags, smoke and breathing at a fifth of the frame rate move as drawn cartoons do, twelve pictures a
+        // second, and spare a battery most of its drain.
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(next_tick + calm_ticks_skipped * display_tick -
                                                                        steady_clock::now());
         SDL_WaitEventTimeout(nullptr, std::max(0, static_cast<int>(rest.count())));
