@@ -14,12 +14,19 @@ constexpr std::size_t batch_frames = 8192;
 constexpr std::size_t batches_ahead = 4;
 constexpr std::size_t batch_samples = batch_frames * music_stream::channels;
 constexpr std::size_t ring_samples = batch_samples * batches_ahead;
+// Levels are in fixed point, where 1 << 15 leaves a sample as it stands.
+constexpr int whole_shift = 15;
+
+/// The decoder sleeps until a whole batch fits, and is woken only when one does.
+bool room_for_a_batch(std::size_t waiting) {
+    return waiting <= ring_samples - batch_samples;
+}
 
 } // namespace
 
 music_stream::music_stream(const std::filesystem::path& music_file, double volume, int fade_in_frames)
-    : gain(std::clamp(volume, 0.0, 1.0)), fade_in(static_cast<std::size_t>(std::max(fade_in_frames, 1))),
-      ready(ring_samples) {
+    : full_level(static_cast<std::int32_t>(std::lround(std::clamp(volume, 0.0, 1.0) * (1 << whole_shift)))),
+      fade_in(static_cast<std::size_t>(std::max(fade_in_frames, 1))), ready(ring_samples) {
     if (ov_fopen(music_file.c_str(), &file) != 0) {
         throw asset_error(music_file);
     }
@@ -40,24 +47,21 @@ music_stream::~music_stream() {
 std::size_t music_stream::play_into(std::span<std::int16_t> out) {
     const std::scoped_lock lock{guard};
     const std::size_t played = std::min(waiting, out.size());
-    // In fixed point, where 1 << 15 is the sample as it stands.
-    constexpr int whole_shift = 15;
-    const auto full = static_cast<std::int32_t>(std::lround(gain * (1 << whole_shift)));
     std::size_t at = first;
     for (std::size_t index = 0; index < played; ++index) {
         const std::size_t frame = frames_played + index / channels;
-        const std::int32_t level = frame < fade_in ? static_cast<std::int32_t>(full * frame / fade_in) : full;
+        const std::int32_t level =
+            frame < fade_in ? static_cast<std::int32_t>(full_level * frame / fade_in) : full_level;
         out[index] = static_cast<std::int16_t>((ready[at] * level + (1 << (whole_shift - 1))) >> whole_shift);
         at = at + 1 == ring_samples ? 0 : at + 1;
     }
     std::fill(out.begin() + static_cast<std::ptrdiff_t>(played), out.end(), 0);
     frames_played += played / channels;
 
-    const bool was_full = waiting > ring_samples - batch_samples;
+    const bool was_full = !room_for_a_batch(waiting);
     first = at;
     waiting -= played;
-    // The decoder sleeps until a whole batch has room, and is woken only then.
-    if (was_full && waiting <= ring_samples - batch_samples) {
+    if (was_full && room_for_a_batch(waiting)) {
         room.notify_one();
     }
     return played;
@@ -67,7 +71,7 @@ void music_stream::decode(const std::stop_token& stop) {
     std::vector<std::int16_t> batch(batch_samples);
     while (read_batch(batch)) {
         std::unique_lock lock{guard};
-        if (!room.wait(lock, stop, [&] { return waiting <= ring_samples - batch_samples; })) {
+        if (!room.wait(lock, stop, [&] { return room_for_a_batch(waiting); })) {
             return;
         }
         for (std::size_t index = 0; index < batch.size(); ++index) {

@@ -36,7 +36,8 @@ private:
     bool read_batch(std::vector<std::int16_t>& batch);
 
     OggVorbis_File file{};
-    double gain;
+    /// The volume, in fixed point.
+    std::int32_t full_level;
     std::size_t fade_in;
     std::size_t frames_played = 0;
 
