@@ -3,6 +3,8 @@
 # the stage. Usage: xvfb-run real_window.sh GAME RENDER_DRIVER
 set -euo pipefail
 game=$1
+# A whole save of a new game whose tutorial is behind it, written in 2000: the game's own save bears a later date.
+fixture=$(realpath "$(dirname "$0")/save_past_the_tutorial.json")
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME=$scratch SDL_RENDER_DRIVER=$2 SDL_FRAMEBUFFER_ACCELERATION=0 SDL_VIDEODRIVER=x11
@@ -41,14 +43,14 @@ until_saved() {
 }
 
 mkdir "$scratch/quillmoor" "$scratch/bare"
-echo '{"first_time": 2}' >"$save"
+cp "$fixture" "$save"
 "$game" &
 running=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmoor$')
 xdotool windowsize --sync "$window" 1200 600
 
 # Start, at its top edge, where the map has no button. Then GO, and a spot left of the dragon, which walks there.
-until_saved '"dragon_x":390' click 700 370
+until_saved '"mydate":1' click 700 370
 click 750 430
 click 355 210
 until_saved '"dragon_x":35[3-6]' true

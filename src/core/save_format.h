@@ -18,8 +18,10 @@ public:
 
 std::string write_save(const game_state& state);
 
-/// Gives a state that every rule can be run on, or throws `bad_save`. A missing key takes its new-game value, a stack
-/// without a name the catalogue's, and an amount that indexes nothing is brought within bounds rather than refused.
+/// Gives a state that every rule can be run on, or throws `bad_save`. A save that lacks a key or a field that the
+/// writer gives it is refused, but for what older saves never held: skills, and the counts of items, which are brought
+/// up to date. Keys it does not know are ignored, and an amount that indexes nothing is brought within bounds rather
+/// than refused.
 game_state read_save(std::string_view text, const catalogue& known, date_time launch);
 
 } // namespace quillmoor

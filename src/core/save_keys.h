@@ -32,8 +32,9 @@ inline constexpr int dp_hours = 23;
 inline constexpr int dp_minutes = 55;
 
 /// Calls `code` for a whole number from 0 up to a limit, which picks something and so must be right; `amount` for a
-/// number with its bounds; `pair` for the two keys of a guarded pair, with the bounds of its value; and `derived` for a
-/// number that is not read back into the place it came from.
+/// number with its bounds; `pair` for the two keys of a guarded pair, with the bounds of its value; `derived` for a
+/// number that is not read back into the place it came from; and `count` for the length of a list, which is read with
+/// its list.
 void for_each(auto& state, auto& visit) {
     auto& progress = state.progress;
     auto& dragon = state.dragon;
@@ -82,9 +83,9 @@ void for_each(auto& state, auto& visit) {
         visit.amount("equ_" + std::string{attribute_names[kind]}, dragon.equ[kind], stat);
     }
 
-    visit.derived("skills_num", state.owned.skills.size());
-    visit.derived("equ_num", state.owned.equ.size());
-    visit.derived("item_num", state.owned.item.size());
+    visit.count("skills_num", state.owned.skills.size());
+    visit.count("equ_num", state.owned.equ.size());
+    visit.count("item_num", state.owned.item.size());
     visit.pair("devilpower_num", purse.devilpower_num, balance);
     visit.pair("devilcoin_num", purse.devilcoin_num, balance);
     visit.pair("dss_num", purse.dss_num, balance);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -49,11 +50,23 @@ Enum as_enum(const json& value, std::string_view key, Enum first, Enum last) {
     return static_cast<Enum>(as_whole(as_number(value, key), key, static_cast<int>(first), static_cast<int>(last)));
 }
 
-/// A JSON object, the save or one record in it. Each reading leaves its target alone when the key is missing.
+date_time as_date(const json& value, std::string_view key) {
+    const double since_epoch = as_number(value, key);
+    require(std::abs(since_epoch) <= last_date, key, "is not a date");
+    return date_time{std::chrono::milliseconds{static_cast<std::int64_t>(since_epoch)}};
+}
+
+/// A JSON object, the save or one record in it. The writer always gives it all of its keys, so one that lacks a key was
+/// cut or edited by hand, and is refused: a new game's value read in its place would lose what the key held.
 class fields {
 public:
-    fields(const json& value, std::string_view what) : object(value) {
+    /// `keys` are those that must be there even when nothing is read from them.
+    fields(const json& value, std::string_view what, std::span<const std::string_view> keys = {})
+        : object(value), name(what) {
         require(value.is_object(), what, "is not a record");
+        for (const std::string_view key : keys) {
+            needed(key);
+        }
     }
 
     const json* find(std::string_view key) const {
@@ -62,67 +75,56 @@ public:
     }
 
     const json& needed(std::string_view key) const {
-        require(find(key) != nullptr, key, "is missing");
-        return object.at(key);
-    }
-
-    double number(std::string_view key, double otherwise) const {
-        const json* value = find(key);
-        return value != nullptr ? as_number(*value, key) : otherwise;
-    }
-
-    int whole(std::string_view key, int otherwise, int least, int most) const {
-        return as_whole(number(key, otherwise), key, least, most);
-    }
-
-    date_time date(std::string_view key, date_time otherwise) const {
-        const double since_epoch = number(key, static_cast<double>(otherwise.time_since_epoch().count()));
-        require(std::abs(since_epoch) <= last_date, key, "is not a date");
-        return date_time{std::chrono::milliseconds{static_cast<std::int64_t>(since_epoch)}};
-    }
-
-    /// Empty when the key is missing.
-    std::span<const json> list(std::string_view key) const {
         const json* value = find(key);
         if (value == nullptr) {
-            return {};
+            throw bad_save(std::string{key} + " is missing from " + std::string{name});
         }
-        require(value->is_array(), key, "is not a list");
-        return value->get_ref<const json::array_t&>();
+        return *value;
+    }
+
+    double number(std::string_view key) const { return as_number(needed(key), key); }
+
+    int whole(std::string_view key, int least, int most) const { return as_whole(number(key), key, least, most); }
+
+    date_time date(std::string_view key) const { return as_date(needed(key), key); }
+
+    std::span<const json> list(std::string_view key) const {
+        const json& value = needed(key);
+        require(value.is_array(), key, "is not a list");
+        return value.get_ref<const json::array_t&>();
     }
 
     std::span<const json> list_of_size(std::string_view key, std::size_t size) const {
         const auto entries = list(key);
-        require(find(key) == nullptr || entries.size() == size, key, "has the wrong length");
+        require(entries.size() == size, key, "has the wrong length");
         return entries;
     }
 
     std::span<const json> counted_list(std::string_view key, std::string_view count_key) const {
         const auto entries = list(key);
-        const auto size = static_cast<double>(entries.size());
-        require(number(count_key, size) == size, count_key, "does not match its list");
+        require(number(count_key) == static_cast<double>(entries.size()), count_key, "does not match its list");
         return entries;
     }
 
-    void text(std::string_view key, std::string& target) const {
-        if (const json* value = find(key)) {
-            require(value->is_string(), key, "is not a text");
-            target = value->get<std::string>();
-            require(target.size() <= longest_text, key, "is too long");
-        }
+    std::string text(std::string_view key) const {
+        const json& value = needed(key);
+        require(value.is_string(), key, "is not a text");
+        std::string words = value.get<std::string>();
+        require(words.size() <= longest_text, key, "is too long");
+        return words;
     }
 
     template <class Coded>
     void code(std::string_view key, Coded& target, int most) const {
-        target = static_cast<Coded>(whole(key, static_cast<int>(target), 0, most));
+        target = static_cast<Coded>(whole(key, 0, most));
     }
 
     void amount(std::string_view key, double& target, bounds limits) const {
-        target = std::clamp(number(key, target), limits.least, limits.most);
+        target = std::clamp(number(key), limits.least, limits.most);
     }
 
     void pair(const std::string& key, guarded_pair& target, bounds limits) const {
-        target = {.a = number(key + "_a", target.a), .b = number(key + "_b", target.b)};
+        target = {.a = number(key + "_a"), .b = number(key + "_b")};
         const double value = std::clamp(target.value(), limits.least, limits.most);
         if (value != target.value() || std::abs(target.a) > largest_half) {
             target.set(value);
@@ -130,30 +132,40 @@ public:
     }
 
     /// Nothing is taken from it here, but rubbish in it still marks the file as damaged.
-    void derived(std::string_view key, auto /*current*/) const { number(key, 0); }
+    void derived(std::string_view key, auto /*current*/) const { number(key); }
+
+    /// A save from before there were skills has no `skills_num`, so each count is read with its list.
+    void count(std::string_view /*key*/, std::size_t /*size*/) const {}
 
 private:
     const json& object;
+    std::string_view name;
 };
 
+/// What the writer gives a piece of equipment, a worn one and a blank slot alike.
+constexpr std::array<std::string_view, 10> piece_fields{"no",  "sortt",   "star", "qualityy", "att_amount",
+                                                        "att", "att_num", "lv",   "lv_exp",   "lv_up_num"};
+/// What it gives an item or a skill. The count comes last: items saved before they stacked have none.
+constexpr std::array<std::string_view, 7> stack_fields{"no", "sortt", "lv", "namee", "dsc", "num_a", "num_b"};
+constexpr std::size_t uncounted_fields = stack_fields.size() - 2;
+
 bool is_blank(const fields& slot) {
-    return slot.number("no", 1) == 0;
+    return slot.number("no") == 0;
 }
 
 dragon_equ read_piece(const fields& record) {
-    require(record.number("no", 1) >= 1, "equ", "holds a blank piece");
+    require(record.number("no") >= 1, "equ", "holds a blank piece");
     dragon_equ piece;
     piece.sortt = as_enum(record.needed("sortt"), "sortt", body_part::claw, body_part::heart);
     record.code("star", piece.star, largest_rating);
     record.code("qualityy", piece.qualityy, largest_rating);
-    piece.lv = record.whole("lv", 1, 1, max_equ_lv);
-    piece.lv_up_num = record.whole("lv_up_num", piece.qualityy, 0, largest_rating);
+    piece.lv = record.whole("lv", 1, max_equ_lv);
+    piece.lv_up_num = record.whole("lv_up_num", 0, largest_rating);
 
     const auto att = record.list("att");
     const auto att_num = record.list("att_num");
     const std::size_t stored = std::min({att.size(), att_num.size(), all_attributes.size()});
-    const auto att_amount = static_cast<std::size_t>(as_whole(
-        record.number("att_amount", static_cast<double>(att.size())), "att_amount", 0, static_cast<int>(stored)));
+    const auto att_amount = static_cast<std::size_t>(record.whole("att_amount", 0, static_cast<int>(stored)));
     for (std::size_t line = 0; line < att_amount; ++line) {
         piece.attributes.push_back({.att = as_enum(att[line], "att", attribute::maxhp, attribute::spd),
                                     .att_num = std::clamp(as_number(att_num[line], "att_num"), attribute_points.least,
@@ -165,16 +177,14 @@ dragon_equ read_piece(const fields& record) {
 /// An item or a skill. Its kind always comes from the catalogue, so that kind and effect cannot disagree.
 template <class Stack>
 Stack read_stack(const fields& record, const std::vector<Stack>& entries) {
-    const auto entry = std::ranges::find(entries, as_number(record.needed("no"), "no"), &Stack::no);
+    const auto entry = std::ranges::find(entries, record.number("no"), &Stack::no);
     require(entry != entries.end(), "no", "is not in the catalogue");
-    if (const json* sortt = record.find("sortt")) {
-        const auto [first, last] = std::ranges::minmax_element(entries, {}, &Stack::sortt);
-        as_enum(*sortt, "sortt", first->sortt, last->sortt);
-    }
+    const auto [first, last] = std::ranges::minmax_element(entries, {}, &Stack::sortt);
+    as_enum(record.needed("sortt"), "sortt", first->sortt, last->sortt);
     Stack owned = *entry;
-    owned.lv = record.whole("lv", owned.lv, 1, max_enemy_lv);
-    record.text("namee", owned.namee);
-    record.text("dsc", owned.dsc);
+    owned.lv = record.whole("lv", 1, max_enemy_lv);
+    owned.namee = record.text("namee");
+    owned.dsc = record.text("dsc");
     owned.num.set(1);
     return owned;
 }
@@ -186,11 +196,11 @@ void read_count(const fields& record, guarded_pair& num) {
 
 void read_equipment(const fields& save, inventory& owned) {
     for (const json& entry : save.counted_list("equ", "equ_num")) {
-        owned.equ.push_back(read_piece({entry, "a piece"}));
+        owned.equ.push_back(read_piece({entry, "a piece", piece_fields}));
     }
     const auto slots = save.list_of_size("equ_equed", owned.equ_equed.size());
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        if (const fields record{slots[slot], "a worn piece"}; !is_blank(record)) {
+        if (const fields record{slots[slot], "a worn piece", piece_fields}; !is_blank(record)) {
             const dragon_equ& piece = owned.equ_equed.at(slot).emplace(read_piece(record));
             require(slot_of(piece.sortt) == slot, "a worn piece", "is in the wrong slot");
         }
@@ -201,8 +211,9 @@ void read_items(const fields& save, const catalogue& known, inventory& owned) {
     const auto entries = save.counted_list("itemm", "item_num");
     // Items did not stack in early saves: where the first has no count, each is a single unit.
     const bool stacked = !entries.empty() && entries.front().contains("num_a");
+    const auto item_fields = std::span{stack_fields}.first(stacked ? stack_fields.size() : uncounted_fields);
     for (const json& entry : entries) {
-        const fields record{entry, "an item"};
+        const fields record{entry, "an item", item_fields};
         dragon_item& stack = owned.item.emplace_back(read_stack(record, known.item_list()));
         if (stacked) {
             read_count(record, stack.num);
@@ -211,17 +222,17 @@ void read_items(const fields& save, const catalogue& known, inventory& owned) {
 }
 
 void read_skills(const fields& save, const catalogue& known, inventory& owned) {
-    // A save from before there were skills.
+    // A save from before there were skills, which may lack their count and slots as well.
     if (save.find("skills") == nullptr) {
         return;
     }
     for (const json& entry : save.counted_list("skills", "skills_num")) {
-        const fields record{entry, "a skill"};
+        const fields record{entry, "a skill", stack_fields};
         read_count(record, owned.skills.emplace_back(read_stack(record, known.skills_list())).num);
     }
     const auto slots = save.list_of_size("skills_equed", owned.skills_equed.size());
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        if (const fields record{slots[slot], "an equipped skill"}; !is_blank(record)) {
+        if (const fields record{slots[slot], "an equipped skill", stack_fields}; !is_blank(record)) {
             owned.skills_equed.at(slot) = read_stack(record, known.skills_list());
         }
     }
@@ -233,8 +244,9 @@ void read_captures(const fields& save, capture_states& gastat) {
 }
 
 void read_clock(const fields& save, clock_state& clock) {
-    clock.old_mydate = save.date("mydate", clock.mydate);
-    clock.dp_paid = std::max(clock.old_mydate, save.date(save_keys::dp_paid, clock.old_mydate));
+    clock.old_mydate = save.date("mydate");
+    const json* paid = save.find(save_keys::dp_paid);
+    clock.dp_paid = std::max(clock.old_mydate, paid != nullptr ? as_date(*paid, save_keys::dp_paid) : clock.old_mydate);
 }
 
 void check_dragon(const dragon_state& dragon) {
@@ -250,8 +262,7 @@ void check_dragon(const dragon_state& dragon) {
 game_state read_save(std::string_view text, const catalogue& known, date_time launch) {
     const json document = json::parse(text, nullptr, false);
     require(!document.is_discarded(), "the text", "is not valid JSON");
-    const fields save{document, "the text"};
-    require(save.find("first_time") != nullptr, "first_time", "is missing");
+    const fields save{document, "the save"};
 
     game_state state = new_game(launch);
     save_keys::for_each(state, save);

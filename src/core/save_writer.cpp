@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -43,6 +44,7 @@ public:
     void code(std::string_view name, auto number, int /*most*/) { field(name, number); }
     void amount(std::string_view name, double number, save_keys::bounds /*limits*/) { field(name, number); }
     void derived(std::string_view name, auto number) { field(name, number); }
+    void count(std::string_view name, std::size_t size) { field(name, size); }
     void pair(const std::string& name, const guarded_pair& halves, save_keys::bounds /*limits*/ = {}) {
         field(name + "_a", halves.a);
         field(name + "_b", halves.b);

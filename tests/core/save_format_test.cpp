@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <string_view>
+
 namespace quillmoor {
 namespace {
 
@@ -16,10 +19,6 @@ date_time launch() {
 
 game_state read(const std::string& text) {
     return read_save(text, english_catalogue(), launch());
-}
-
-game_state read_keys(const std::string& keys) {
-    return read(R"({"first_time":2,)" + keys + "}");
 }
 
 game_state well_played() {
@@ -59,6 +58,15 @@ game_state well_played() {
     return game;
 }
 
+/// A whole save of a new game past its tutorial, with these keys changed.
+game_state read_changed(const json& changes) {
+    game_state game = new_game(launch());
+    game.progress.first_time = tutorial_stage::done;
+    json save = json::parse(write_save(game));
+    save.update(changes);
+    return read(save.dump());
+}
+
 TEST(save_format, a_game_comes_back_exactly_as_it_was_left) {
     EXPECT_EQ(read(write_save(new_game(launch()))), new_game(launch()));
     game_state game = well_played();
@@ -83,29 +91,40 @@ TEST(save_format, is_one_flat_object_of_72_keys) {
     EXPECT_EQ(save["gastat"][0], 2);
 }
 
-TEST(save_format, what_is_missing_takes_its_new_game_value_or_the_catalogues) {
-    game_state expected = new_game(launch());
-    expected.progress.first_time = tutorial_stage::done;
-    expected.purse.devilcoin_num.a = 1050;
-    expected.owned.gain_item(english_catalogue().item(21), 3);
-    EXPECT_EQ(read_keys(R"("devilcoin_num_a":1050, "itemm":[{"no":21, "num_a":3}], "unknown":[])"), expected);
+TEST(save_format, keys_it_does_not_know_are_ignored) {
+    json save = json::parse(write_save(well_played()));
+    save["unknown"] = json::array();
+    save["equ"][0]["shine"] = 1;
+    save["itemm"][0]["kind"] = "old";
+    EXPECT_EQ(read(save.dump()), well_played());
 }
 
 TEST(save_format, saves_from_before_skills_and_stacks_are_brought_up_to_date) {
-    const inventory owned =
-        read_keys(R"("skills_num":4, "item_num":2, "itemm":[{"no":1}, {"no":2, "num_a":9, "num_b":2}])").owned;
+    json save = json::parse(write_save(well_played()));
+    for (const char* key : {"skills", "skills_num", "skills_equed"}) {
+        save.erase(key);
+    }
+    json& items = save["itemm"];
+    items.push_back(items[0]);
+    items[1]["num_a"] = 9;
+    items[0].erase("num_a");
+    items[0].erase("num_b");
+    save["item_num"] = 2;
+
+    const inventory owned = read(save.dump()).owned;
     EXPECT_THAT(owned.skills, IsEmpty());
+    EXPECT_THAT(owned.skills_equed, Each(Eq(std::nullopt)));
     EXPECT_THAT(owned.item, AllOf(SizeIs(2), Each(Field(&dragon_item::num, guarded_pair{1, 0}))));
 }
 
 TEST(save_format, a_dragon_saved_at_a_lethal_blow_has_1_hp) {
-    EXPECT_EQ(read_keys(R"("nowhp_a":400, "nowhp_b":400)").dragon.nowhp.value(), 1);
-    EXPECT_EQ(read_keys(R"("nowhp_a":400, "nowhp_b":950)").dragon.nowhp.value(), 1);
+    EXPECT_EQ(read_changed({{"nowhp_a", 400}, {"nowhp_b", 400}}).dragon.nowhp.value(), 1);
+    EXPECT_EQ(read_changed({{"nowhp_a", 400}, {"nowhp_b", 950}}).dragon.nowhp.value(), 1);
 }
 
 TEST(save_format, amounts_beyond_reason_are_brought_within_bounds) {
-    const game_state game = read_keys(R"("devilcoin_num_a":1e14, "dss_num_a":1e15, "dss_num_b":999999999999993,
-        "dragon_x":1e9, "vocontrol_music":7, "move_spd":0, "equ_vit":-50)");
+    const game_state game = read_changed(json::parse(R"({"devilcoin_num_a":1e14, "dss_num_a":1e15,
+        "dss_num_b":999999999999993, "dragon_x":1e9, "vocontrol_music":7, "move_spd":0, "equ_vit":-50})"));
     EXPECT_EQ(game.purse.devilcoin_num.value(), 999'999'999);
     EXPECT_EQ(game.purse.dss_num, (guarded_pair{7, 0}));
     EXPECT_LT(game.positions.dragon_x, 5000);
@@ -116,16 +135,23 @@ TEST(save_format, amounts_beyond_reason_are_brought_within_bounds) {
 
 TEST(save_format, text_that_is_no_save_is_refused) {
     const std::string whole = write_save(well_played());
+    constexpr std::string_view key = R"("ap_num_a":)";
+    std::string overflowing = whole;
+    const std::size_t value = overflowing.find(key) + key.size();
+    overflowing.replace(value, overflowing.find(',', value) - value, "1e999");
     for (const std::string& text :
          {std::string{}, std::string{"[]"}, std::string{R"({"dragon_kind":1})"}, whole.substr(0, whole.size() / 2),
-          std::string(100'000, '[') + std::string(100'000, ']'), std::string{R"({"first_time":1,"ap_num_a":1e999})"}}) {
+          std::string(100'000, '[') + std::string(100'000, ']'), overflowing}) {
         EXPECT_THROW(read(text), bad_save) << text.substr(0, 40);
     }
 }
 
-TEST(save_format, one_value_that_the_rules_could_not_run_on_refuses_the_save) {
+/// A key or field that a save lacks: it was cut or edited, and reading it as new would lose what it held.
+constexpr std::nullopt_t taken_out = std::nullopt;
+
+TEST(save_format, one_value_that_the_rules_could_not_run_on_or_one_key_missing_refuses_the_save) {
     const json sound = json::parse(write_save(well_played()));
-    const std::vector<std::pair<std::string, json>> faults{
+    const std::vector<std::pair<std::string, std::optional<json>>> faults{
         {"/first_time", 3},
         {"/first_time", nullptr},
         {"/dragon_kind", 5},
@@ -156,11 +182,37 @@ TEST(save_format, one_value_that_the_rules_could_not_run_on_refuses_the_save) {
         {"/itemm/0/namee", 0},
         {"/skills_equed/0/no", 74},
         {"/skills/0/dsc", std::string(5000, 'x')},
+        {"/first_time", taken_out},
+        {"/gastat", taken_out},
+        {"/devilcoin_num_b", taken_out},
+        {"/dragon_kind", taken_out},
+        {"/mydate", taken_out},
+        {"/ap_add", taken_out},
+        {"/equ_num", taken_out},
+        {"/equ_equed", taken_out},
+        {"/itemm", taken_out},
+        {"/skills_num", taken_out},
+        {"/skills_equed", taken_out},
+        {"/equ/0/lv_exp", taken_out},
+        {"/equ/0/att_num", taken_out},
+        {"/equ_equed/4/lv_up_num", taken_out},
+        {"/equ_equed/0/sortt", taken_out},
+        {"/itemm/0/namee", taken_out},
+        {"/itemm/0/num_b", taken_out},
+        {"/skills/0/lv", taken_out},
+        {"/skills/0/num_a", taken_out},
+        {"/skills_equed/0/dsc", taken_out},
+        {"/skills_equed/1/sortt", taken_out},
     };
     for (const auto& [where, value] : faults) {
         json save = sound;
-        save[json::json_pointer{where}] = value;
-        EXPECT_THROW(read(save.dump()), bad_save) << where << " = " << value;
+        const json::json_pointer pointer{where};
+        if (value) {
+            save[pointer] = *value;
+        } else {
+            ASSERT_EQ(save.at(pointer.parent_pointer()).erase(pointer.back()), 1U) << where;
+        }
+        EXPECT_THROW(read(save.dump()), bad_save) << where << " = " << value.value_or("taken out");
     }
 }
 

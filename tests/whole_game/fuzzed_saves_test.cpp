@@ -2,15 +2,22 @@
 // game that will still load, and that one is played.
 #include "core/fixtures.h"
 #include "core/save_format.h"
+#include "core/save_keys.h"
 #include "whole_game/monkey.h"
 #include "whole_game/sample_saves.h"
 #include "whole_game/seeds.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <array>
 #include <iostream>
+#include <utility>
 
 namespace quillmoor {
 namespace {
+
+using nlohmann::json;
 
 constexpr int saves_per_seed = 1000;
 constexpr int actions_per_seed = 150;
@@ -108,6 +115,8 @@ public:
             drop(element());
         } else if (kind <= 80) {
             repeat(element());
+        } else if (kind <= 85) {
+            forget_a_member();
         } else {
             damage_bytes();
         }
@@ -126,6 +135,11 @@ private:
 
     stretch following(std::string_view marks) {
         const std::size_t begin = text.find_first_of(marks, somewhere()) + 1;
+        return {.begin = begin, .length = end_of(begin) - begin};
+    }
+
+    /// Where the value that begins here ends: at the comma after it, or at the bracket that closes what holds it.
+    std::size_t end_of(std::size_t begin) const {
         std::size_t end = begin;
         bool quoted = false;
         for (int depth = 0; end < text.size(); ++end) {
@@ -136,7 +150,7 @@ private:
                 break;
             }
         }
-        return {.begin = begin, .length = end - begin};
+        return end;
     }
 
     std::string bulky_value() {
@@ -146,7 +160,7 @@ private:
 
     void drop(stretch part) {
         put({.begin = part.begin, .length = part.length + 1}, "");
-        forget_a_count();
+        recount();
     }
 
     void repeat(stretch part) {
@@ -154,15 +168,50 @@ private:
         for (int left = roll.roll(3); left > 0; --left) {
             text.insert(part.begin, copy);
         }
-        forget_a_count();
+        recount();
     }
 
-    /// A list whose length has changed gets past the reader only without its count.
-    void forget_a_count() {
-        const std::size_t key = text.find(any_of(std::array{"equ_num", "item_num", "skills_num"}, roll));
-        if (key != std::string::npos) {
-            text[key] = '_';
+    /// A key of the save or a field of a record, with its value, as an editor or a cut might take it.
+    void forget_a_member() {
+        const std::size_t colon = text.find("\":", somewhere());
+        const std::size_t begin = colon == std::string::npos || colon == 0 ? 0 : text.rfind('"', colon - 1);
+        if (begin == 0 || begin == std::string::npos) {
+            return;
         }
+        const std::size_t end = end_of(colon + 2);
+        if (text[begin - 1] == ',') {
+            text.erase(begin - 1, end - begin + 1);
+        } else {
+            text.erase(begin, end - begin + (end < text.size() && text[end] == ','));
+        }
+    }
+
+    /// A list whose length has changed gets past the reader only with its count mended.
+    void recount() {
+        for (const auto& [list, count] :
+             {std::pair{"\"equ\":[", "\"equ_num\":"}, std::pair{"\"itemm\":[", "\"item_num\":"},
+              std::pair{"\"skills\":[", "\"skills_num\":"}}) {
+            const std::size_t entries = text.find(list);
+            const std::size_t key = text.find(count);
+            if (entries != std::string::npos && key != std::string::npos) {
+                const std::size_t begin = key + std::string_view{count}.size();
+                put({.begin = begin, .length = end_of(begin) - begin},
+                    std::to_string(length_of_list(entries + std::string_view{list}.size())));
+            }
+        }
+    }
+
+    /// The entries of the list whose first entry begins here.
+    std::size_t length_of_list(std::size_t begin) const {
+        std::size_t entries = 0;
+        for (std::size_t at = begin; at < text.size() && text[at] != ']'; ++at) {
+            ++entries;
+            at = end_of(at);
+            if (at >= text.size() || text[at] != ',') {
+                break;
+            }
+        }
+        return entries;
     }
 
     void damage_bytes() {
@@ -208,6 +257,48 @@ std::optional<game_state> accepted(std::string_view text) {
     }
 }
 
+/// The first key or field that the writer gives this state and the text lacks, but for what saves from before skills
+/// and stacks lack; nothing if the text is whole.
+std::string missing_from(const json& text, const json& whole, const std::string& where = {}) {
+    if (text.is_object() && whole.is_object()) {
+        for (const auto& [key, value] : whole.items()) {
+            const std::string path = where + '/' + key;
+            if (!text.contains(key)) {
+                return path;
+            }
+            if (std::string deeper = missing_from(text[key], value, path); !deeper.empty()) {
+                return deeper;
+            }
+        }
+    } else if (text.is_array() && whole.is_array()) {
+        for (std::size_t entry = 0; entry < std::min(text.size(), whole.size()); ++entry) {
+            if (std::string deeper = missing_from(text[entry], whole[entry], where + '/' + std::to_string(entry));
+                !deeper.empty()) {
+                return deeper;
+            }
+        }
+    }
+    return {};
+}
+
+std::string missing_from(std::string_view text, const game_state& state) {
+    const json read = json::parse(text);
+    json whole = json::parse(write_save(state));
+    whole.erase(std::string{save_keys::dp_paid});
+    if (!read.contains("skills")) {
+        for (const char* key : {"skills", "skills_num", "skills_equed"}) {
+            whole.erase(key);
+        }
+    }
+    if (const json& items = read.at("itemm"); !items.empty() && !items.front().contains("num_a")) {
+        for (json& item : whole.at("itemm")) {
+            item.erase("num_a");
+            item.erase("num_b");
+        }
+    }
+    return missing_from(read, whole);
+}
+
 bool survives_saving(const game_state& state) {
     std::optional<game_state> again = accepted(write_save(state));
     if (again) {
@@ -231,7 +322,10 @@ TEST(fuzzed_saves, are_refused_or_else_can_be_played_and_saved_again) {
                 continue;
             }
             // A fault stays in the text as the damage piles up, so it is enough to look now and then.
-            ASSERT_TRUE(++loaded % 10 != 0 || survives_saving(*state)) << text;
+            if (++loaded % 10 == 0) {
+                ASSERT_EQ(missing_from(text, *state), "") << "a save that lacks it was accepted: " << text;
+                ASSERT_TRUE(survives_saving(*state)) << text;
+            }
             if (text.size() <= std::max(longest_kept, strangest.size())) {
                 strangest = std::move(text);
             }
