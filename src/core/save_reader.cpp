@@ -134,8 +134,13 @@ public:
     /// Nothing is taken from it here, but rubbish in it still marks the file as damaged.
     void derived(std::string_view key, auto /*current*/) const { number(key); }
 
-    /// A save from before there were skills has no `skills_num`, so each count is read with its list.
-    void count(std::string_view /*key*/, std::size_t /*size*/) const {}
+    /// A save from before there were skills may have no `skills_num`, so each count is required with its list. Rubbish
+    /// in one still marks the file as damaged.
+    void count(std::string_view key, std::size_t /*size*/) const {
+        if (find(key) != nullptr) {
+            number(key);
+        }
+    }
 
 private:
     const json& object;
